@@ -1,0 +1,68 @@
+// Files: the documents folder (the player's files) and the resource folder
+// (read-only data installed with the program). Paths given to the methods are
+// absolute unless a method says "relative". Every write replaces the whole
+// file atomically: a temporary file in the same folder, flushed, renamed over
+// the target; a failed write returns false and leaves the old file.
+#pragma once
+
+#include <engine/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DirEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+
+class Files {
+public:
+    Files(std::filesystem::path documentsDir, std::filesystem::path resourceDir);
+
+    // The platform default documents folder: $QUILLFENS_DOCUMENTS_DIR, else
+    // $XDG_DATA_HOME/quillfens-riddles, else ~/.local/share/quillfens-riddles.
+    static std::filesystem::path defaultDocumentsDir();
+    // The resource folder: $QUILLFENS_DATA_DIR, else data/ beside the executable,
+    // else ../share/quillfens-riddles/data beside it.
+    static std::filesystem::path defaultResourceDir();
+
+    const std::filesystem::path& documentsDir() const { return documents_; }
+    const std::filesystem::path& resourceDir() const { return resources_; }
+    std::filesystem::path documentsPath(const std::string& relative) const { return documents_ / relative; }
+    std::filesystem::path resourcePath(const std::string& relative) const { return resources_ / relative; }
+
+    std::optional<std::string> readText(const std::filesystem::path& path) const;
+    bool writeText(const std::filesystem::path& path, const std::string& text) const;
+    bool remove(const std::filesystem::path& path) const;
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    bool exists(const std::filesystem::path& path) const;
+    bool isDirectory(const std::filesystem::path& path) const;
+    // Makes one folder whose parent exists; true when it exists afterwards.
+    bool makeDir(const std::filesystem::path& path) const;
+    // Entries of a folder, sorted by name; empty when it does not exist.
+    std::vector<DirEntry> list(const std::filesystem::path& path) const;
+
+    // A resource by relative name; nothing (and a log line) when it is absent.
+    std::optional<std::string> readResource(const std::string& relative) const;
+    bool resourceExists(const std::string& relative) const;
+
+    // JSON tables: nothing when missing or not valid JSON.
+    std::optional<Json> loadJson(const std::filesystem::path& path) const;
+    bool saveJson(const std::filesystem::path& path, const Json& value) const;
+
+    // Test hook: replaces the final rename of atomic writes.
+    using RenameFn = std::function<bool(const std::filesystem::path&, const std::filesystem::path&)>;
+    void setRenameForTest(RenameFn fn) { renameHook_ = std::move(fn); }
+
+private:
+    std::filesystem::path documents_;
+    std::filesystem::path resources_;
+    RenameFn renameHook_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The headless backend: a runtime on a virtual clock with real fonts and
+// images, rendering off-screen to PNG. Scene tests, the screenshot tool and
+// benchmarks build one of these instead of a window.
+#pragma once
+
+#include <engine/graphics.hpp>
+#include <engine/json.hpp>
+#include <engine/runtime.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct HeadlessOptions {
+    int pixelWidth = 540;
+    int pixelHeight = 960;
+    // The logical content area; by default as large as the pixel size.
+    std::optional<Size> contentSize;
+    // The documents folder; by default a fresh temporary folder removed with the host.
+    std::filesystem::path documentsDir;
+    // The resource folder; by default the installed data folder.
+    std::filesystem::path resourceDir;
+    // Installation settings merged over data/installation.json (device facts and the like).
+    Json profile = Json::object();
+};
+
+class HeadlessHost {
+public:
+    explicit HeadlessHost(HeadlessOptions options = {});
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Runtime& runtime() { return *runtime_; }
+    Files& files() { return *files_; }
+    TextEngine& textEngine();
+    const HeadlessOptions& options() const { return options_; }
+
+    // Moves the virtual clock forward by `ms`, in frames of at most 16 ms that
+    // also stop at every timer's due time, so timers fire at their exact time.
+    void advance(std::int64_t ms);
+    // Runs one frame without moving the clock (applies pending scene changes).
+    void flush();
+
+    // Renders the current frame off-screen.
+    Bitmap renderFrame();
+    bool renderToPng(const std::string& path);
+
+private:
+    struct Impl;
+    HeadlessOptions options_;
+    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include <engine/log.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace engine::log {
+
+namespace {
+// Rotation keeps one previous file; a log never grows past about 2 MB.
+constexpr std::uintmax_t MaxBytes = 1 << 20;
+
+struct State {
+    std::filesystem::path file;
+    bool toStderr = true;
+    Sink sink;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+const char* prefix(Level level) {
+    switch (level) {
+        case Level::Info: return "";
+        case Level::Warning: return "warning: ";
+        case Level::Error: return "error: ";
+    }
+    return "";
+}
+}  // namespace
+
+void write(Level level, const std::string& text) {
+    State& s = state();
+    if (s.sink) s.sink(level, text);
+    std::string line = std::string(prefix(level)) + text + "\n";
+    if (s.toStderr) std::fputs(line.c_str(), stderr);
+    if (s.file.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::exists(s.file, ec) && std::filesystem::file_size(s.file, ec) > MaxBytes) {
+        std::filesystem::path old = s.file;
+        old += ".1";
+        std::filesystem::rename(s.file, old, ec);
+    }
+    std::ofstream out(s.file, std::ios::app);
+    out << line;
+}
+
+void info(const std::string& text) { write(Level::Info, text); }
+void warn(const std::string& text) { write(Level::Warning, text); }
+void error(const std::string& text) { write(Level::Error, text); }
+
+void setFileFolder(const std::filesystem::path& folder) {
+    state().file = folder.empty() ? std::filesystem::path{} : folder / "quillfens.log";
+}
+
+void setStderr(bool enabled) { state().toStderr = enabled; }
+
+void setSink(Sink sink) { state().sink = std::move(sink); }
+
+}  // namespace engine::log

@@ -1,0 +1,94 @@
+#include <engine/headless.hpp>
+
+#include "sdl/graphics_sdl.hpp"
+#include "sdl/image_sdl.hpp"
+#include "sdl/surface.hpp"
+#include "sdl/text_ttf.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+// Frames of the virtual clock: about 60 a second, as on a device.
+constexpr std::int64_t FrameMs = 16;
+
+std::filesystem::path makeTempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path() /
+                ("quillfens-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                 std::to_string(rd() % 100000));
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+struct HeadlessHost::Impl {
+    std::unique_ptr<TtfTextEngine> text;
+    std::unique_ptr<SdlImageLoader> images;
+    std::unique_ptr<SdlGraphics> graphics;
+    std::filesystem::path tempDocuments;  // removed with the host when we made it
+};
+
+HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+    if (options_.resourceDir.empty()) options_.resourceDir = Files::defaultResourceDir();
+    if (options_.documentsDir.empty()) {
+        impl_->tempDocuments = makeTempFolder();
+        options_.documentsDir = impl_->tempDocuments;
+    }
+    impl_->text = std::make_unique<TtfTextEngine>(options_.resourceDir);
+    impl_->images = std::make_unique<SdlImageLoader>(options_.resourceDir);
+    files_ = std::make_unique<Files>(options_.documentsDir, options_.resourceDir);
+
+    Services services;
+    services.text = impl_->text.get();
+    services.images = impl_->images.get();
+    services.files = files_.get();
+    services.installation = Installation::load(options_.resourceDir);
+    services.installation.apply(options_.profile);
+    Size content = options_.contentSize.value_or(
+        Size{static_cast<double>(options_.pixelWidth), static_cast<double>(options_.pixelHeight)});
+    runtime_ = std::make_unique<Runtime>(std::move(services), content, options_.pixelWidth, options_.pixelHeight);
+}
+
+HeadlessHost::~HeadlessHost() {
+    runtime_.reset();
+    if (!impl_->tempDocuments.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(impl_->tempDocuments, ec);
+    }
+}
+
+TextEngine& HeadlessHost::textEngine() { return *impl_->text; }
+
+void HeadlessHost::advance(std::int64_t ms) {
+    const std::int64_t target = runtime_->now() + std::max<std::int64_t>(0, ms);
+    for (;;) {
+        const std::int64_t now = runtime_->now();
+        const std::int64_t due = runtime_->timers().nextDue();
+        std::int64_t next = std::min(target, now + FrameMs);
+        if (due > now && due < next) next = due;
+        runtime_->step(next);
+        if (runtime_->now() >= target) break;
+    }
+}
+
+void HeadlessHost::flush() { runtime_->step(runtime_->now()); }
+
+Bitmap HeadlessHost::renderFrame() {
+    const ScreenBounds& b = runtime_->screen();
+    if (!impl_->graphics || impl_->graphics->pixelWidth() != b.pixelWidth ||
+        impl_->graphics->pixelHeight() != b.pixelHeight) {
+        impl_->graphics = SdlGraphics::offscreen(b.pixelWidth, b.pixelHeight);
+    }
+    runtime_->render(*impl_->graphics);
+    return impl_->graphics->readPixels();
+}
+
+bool HeadlessHost::renderToPng(const std::string& path) { return writePng(renderFrame(), path); }
+
+}  // namespace engine

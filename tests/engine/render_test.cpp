@@ -1,0 +1,104 @@
+// Rendering: SVG images at two sizes, image sheets, missing images and the
+// text cache that keeps an unchanged frame from rasterising text again.
+#include <engine/headless.hpp>
+#include <engine/testkit.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+// The colour at a pixel of a frame.
+std::array<int, 4> pixel(const Bitmap& b, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)) * 4;
+    return {b.rgba[i], b.rgba[i + 1], b.rgba[i + 2], b.rgba[i + 3]};
+}
+
+struct Fixture {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()));
+    Fixture() {
+        std::filesystem::create_directories(dir / "img");
+        std::ofstream(dir / "img/disc.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">"
+               "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#ed6739\"/></svg>";
+        std::ofstream(dir / "img/sheet.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">"
+               "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+               "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>";
+    }
+    ~Fixture() { std::filesystem::remove_all(dir); }
+};
+}  // namespace
+
+TEST(Render, SvgIsRasterisedAtTheDrawnSize) {
+    Fixture f;
+    HeadlessHost h({.pixelWidth = 200, .pixelHeight = 200, .resourceDir = f.dir});
+    for (int size : {16, 160}) {
+        ImageLoader& loader = h.runtime().display().imageLoader();
+        auto img = loader.load("img/disc.png", size, size);  // the .png name finds the .svg
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->width, size);
+        EXPECT_EQ(img->height, size);
+        auto centre = pixel(*img, size / 2, size / 2);
+        EXPECT_EQ(centre[0], 0xed);
+        EXPECT_EQ(centre[3], 255);
+        EXPECT_LT(pixel(*img, 0, 0)[3], 10);  // outside the disc
+    }
+}
+
+TEST(Render, SheetFramesAndMissingImages) {
+    Fixture f;
+    HeadlessHost h({.pixelWidth = 200, .pixelHeight = 100, .resourceDir = f.dir});
+    Runtime& rt = h.runtime();
+    auto sheet = ImageSheet::grid("img/sheet.png", 10, 10, 2, {20, 10});
+    rt.display().newImage(rt.sceneLayer(), sheet, 1, 50, 50, 40, 40);
+    Image& blue = rt.display().newImage(rt.sceneLayer(), sheet, 2, 150, 50, 40, 40);
+    Bitmap frame = h.renderFrame();
+    EXPECT_EQ(pixel(frame, 50, 50)[0], 255);
+    EXPECT_EQ(pixel(frame, 150, 50)[2], 255);
+    blue.setFrame(1);
+    frame = h.renderFrame();
+    EXPECT_EQ(pixel(frame, 150, 50)[0], 255);
+    EXPECT_EQ(rt.display().missingImageCount(), 0);
+    rt.display().newImage(rt.sceneLayer(), "img/nothing.png", 100, 50, 20, 20);
+    h.renderFrame();
+    h.renderFrame();
+    EXPECT_EQ(rt.display().missingImageCount(), 1);
+}
+
+TEST(Render, BackgroundShapesAndLetterbox) {
+    HeadlessHost h({.pixelWidth = 300, .pixelHeight = 200, .contentSize = Size{100, 100}});
+    Runtime& rt = h.runtime();
+    const ScreenBounds& s = rt.screen();
+    EXPECT_DOUBLE_EQ(s.pixelScale, 2);
+    EXPECT_DOUBLE_EQ(s.minX, -25);
+    EXPECT_DOUBLE_EQ(s.maxX, 125);
+    RectObject& r = rt.display().newRect(rt.sceneLayer(), 50, 50, 20, 20);
+    r.setFillColor({1, 0, 0, 1});
+    Bitmap frame = h.renderFrame();
+    auto bg = pixel(frame, 5, 5);
+    EXPECT_EQ(bg[0], 37);
+    EXPECT_EQ(bg[1], 39);
+    EXPECT_EQ(bg[2], 46);
+    EXPECT_EQ(pixel(frame, 150, 100)[0], 255);  // content (50, 50) sits at the window's centre
+}
+
+TEST(Render, UnchangedFrameRasterisesNoText) {
+    HeadlessHost h;
+    Runtime& rt = h.runtime();
+    Text& t = rt.display().newText(rt.sceneLayer(), {.text = "Hello", .x = 100, .y = 100});
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 0);
+    t.setFillColor({1, 0, 0, 1});  // colour is a tint: no new raster
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 0);
+    t.setText("Hello!");
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
+}
