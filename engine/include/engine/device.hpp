@@ -2,11 +2,17 @@
 // data/installation.json, overridden by the user's
 // $XDG_CONFIG_HOME/quillfens-riddles/installation.json and, for tests, by an
 // injected profile. The same settings hold the addresses, mail addresses,
-// store links, advert ids, the recorder path and the riddle service token.
+// store links, advert ids, the recorder path and the riddle service token
+// (a secret: never logged or shown).
+//
+// Form: the facts live under "device" {"environment", "model", "platform",
+// "preferredLanguage", "pixelWidth", "pixelHeight", "appName", "appVersion"};
+// every other setting is a top-level key (see data/installation.json).
 #pragma once
 
 #include <engine/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,15 +35,29 @@ public:
     Installation() = default;
     explicit Installation(Json settings) : settings_(std::move(settings)) {}
 
-    // data/installation.json, then the user's override file merged over it,
-    // then the environment's locale for the preferred language.
+    // data/installation.json, then the preferred language from the
+    // environment's locale, then the user's override file merged over both
+    // (so that a device profile in the override file decides the language).
+    // A missing or bad override file is ignored (a bad one is logged).
     static Installation load(const std::filesystem::path& resourceDir);
-    // Merges `profile` (an object of the same form) over the settings.
+    // The same with the override file and the locale name given.
+    static Installation load(const std::filesystem::path& resourceDir, const std::filesystem::path& userFile,
+                             const std::string& locale);
+    // $XDG_CONFIG_HOME/quillfens-riddles/installation.json (~/.config by default).
+    static std::filesystem::path userOverrideFile();
+    // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else LANG.
+    static std::string environmentLocale();
+
+    // Merges `profile` (an object of the same form) over the settings; nested
+    // objects merge key by key, anything else replaces.
     void apply(const Json& profile);
 
+    // The facts under "device"; a value of the wrong type or range keeps its default.
     DeviceFacts device() const;
     // A setting by key ("" or the fallback when absent or not a string).
     std::string text(const std::string& key, const std::string& fallback = "") const;
+    // A whole-number setting by key (the fallback when absent or not an integer).
+    std::int64_t number(const std::string& key, std::int64_t fallback) const;
     const Json& settings() const { return settings_; }
 
 private:

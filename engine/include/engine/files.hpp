@@ -51,7 +51,7 @@ public:
     std::optional<std::string> readResource(const std::string& relative) const;
     bool resourceExists(const std::string& relative) const;
 
-    // JSON tables: nothing when missing or not valid JSON.
+    // JSON tables: nothing when missing, not valid JSON (logged) or only null.
     std::optional<Json> loadJson(const std::filesystem::path& path) const;
     bool saveJson(const std::filesystem::path& path, const Json& value) const;
 

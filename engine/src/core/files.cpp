@@ -1,0 +1,253 @@
+// Files: the documents and resource folders, whole-file text reads and atomic
+// replacement writes, folder listing, resources by name and JSON tables.
+//
+// An atomic write goes to a hidden temporary file beside the target (so that
+// the final rename stays within one file system), is flushed to the disk with
+// fsync, and is renamed over the target. Until the rename the old file is
+// untouched; a failure anywhere removes the temporary file and reports false.
+#include <engine/files.hpp>
+#include <engine/log.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* AppFolder = "quillfens-riddles";
+
+std::string envValue(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+fs::path homeDir() {
+    std::string home = envValue("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return fs::current_path();
+}
+
+// The folder of the running executable; empty when /proc is not there.
+fs::path executableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path();
+}
+
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A relative resource name that stays inside the resource folder.
+bool isSafeRelative(const std::string& relative) {
+    if (relative.empty()) return false;
+    fs::path p(relative);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Files::Files(fs::path documentsDir, fs::path resourceDir)
+    : documents_(std::move(documentsDir)), resources_(std::move(resourceDir)) {}
+
+fs::path Files::defaultDocumentsDir() {
+    std::string own = envValue("QUILLFENS_DOCUMENTS_DIR");
+    if (!own.empty()) return own;
+    // XDG: a relative value is invalid and is ignored.
+    std::string xdg = envValue("XDG_DATA_HOME");
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg) / AppFolder;
+    return homeDir() / ".local" / "share" / AppFolder;
+}
+
+fs::path Files::defaultResourceDir() {
+    std::string own = envValue("QUILLFENS_DATA_DIR");
+    if (!own.empty()) return own;
+    fs::path exeDir = executableDir();
+    if (exeDir.empty()) {
+        log::warn("the program's folder is unknown; resources are looked up in ./data");
+        return fs::current_path() / "data";
+    }
+    std::error_code ec;
+    fs::path beside = exeDir / "data";
+    if (fs::is_directory(beside, ec)) return beside;
+    fs::path installed = (exeDir / ".." / "share" / AppFolder / "data").lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed;
+    log::warn("no resource folder beside the program (" + beside.string() + ") nor at " + installed.string());
+    return beside;
+}
+
+std::optional<std::string> Files::readText(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    // An empty file leaves the stream's failbit set after `<< rdbuf()`; it is
+    // still a file that was read whole.
+    return std::move(out).str();
+}
+
+bool Files::writeText(const fs::path& path, const std::string& text) const {
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    // Hidden, and named after the target, so a left-over from a crash is recognisable.
+    std::string tempName = ".";
+    tempName.append(path.filename().string()).append(".tmp-XXXXXX");
+    std::string pattern = (folder / tempName).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        // Most often a missing folder; callers treat it as "not saved".
+        return false;
+    }
+    fs::path temp(name.data());
+    // mkstemp makes the file private; the target keeps its own permissions,
+    // and a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const char* failed = nullptr;
+    int err = 0;
+    if (::fchmod(fd, mode) != 0) failed = "permissions";
+    else if (!writeAll(fd, text)) failed = "write";
+    else if (::fsync(fd) != 0) failed = "flush";
+    if (failed) err = errno;
+    if (::close(fd) != 0 && !failed) {
+        failed = "close";
+        err = errno;
+    }
+    if (!failed) {
+        errno = 0;
+        bool renamed = renameHook_ ? renameHook_(temp, path) : ::rename(temp.c_str(), path.c_str()) == 0;
+        if (!renamed) {
+            failed = "rename";
+            err = errno;
+        }
+    }
+    if (failed) {
+        ::unlink(temp.c_str());
+        std::string why = failed;
+        if (err) why += std::string(": ") + std::strerror(err);
+        log::warn("could not write " + path.string() + " (" + why + ")");
+        return false;
+    }
+    // The rename itself lasts once the folder's entry is on the disk.
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool Files::remove(const fs::path& path) const {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Files::rename(const fs::path& from, const fs::path& to) const {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+bool Files::exists(const fs::path& path) const {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::isDirectory(const fs::path& path) const {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::makeDir(const fs::path& path) const {
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::vector<DirEntry> Files::list(const fs::path& path) const {
+    std::vector<DirEntry> out;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) return out;
+    for (const fs::directory_entry& e : it) {
+        std::error_code typeEc;
+        out.push_back({e.path().filename().string(), e.is_directory(typeEc)});
+    }
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+std::optional<std::string> Files::readResource(const std::string& relative) const {
+    if (!isSafeRelative(relative)) {
+        log::warn("resource name refused: " + relative);
+        return std::nullopt;
+    }
+    fs::path p = resources_ / relative;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) {
+        log::warn("resource not found: " + relative);
+        return std::nullopt;
+    }
+    auto text = readText(p);
+    if (!text) log::warn("resource could not be read: " + relative);
+    return text;
+}
+
+bool Files::resourceExists(const std::string& relative) const {
+    if (!isSafeRelative(relative)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(resources_ / relative, ec);
+}
+
+std::optional<Json> Files::loadJson(const fs::path& path) const {
+    auto text = readText(path);
+    if (!text) return std::nullopt;
+    auto value = parseJson(*text);
+    if (!value) {
+        log::warn("not valid JSON: " + path.string());
+        return std::nullopt;
+    }
+    // A document that holds only null carries no table.
+    if (value->is_null()) return std::nullopt;
+    return value;
+}
+
+bool Files::saveJson(const fs::path& path, const Json& value) const {
+    // Invalid UTF-8 in a text is written as U+FFFD rather than failing the save.
+    return writeText(path, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace engine
