@@ -42,4 +42,9 @@ public:
     virtual void setStatusBarHidden(bool hidden) = 0;
 };
 
+// The URLs openUrl accepts: http:// and https:// with a host, or mailto: with
+// an address; no spaces or control characters (mail subjects and bodies are
+// percent-encoded by the caller). The scheme is compared without case.
+bool isOpenableUrl(const std::string& url);
+
 }  // namespace engine
