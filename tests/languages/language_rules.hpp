@@ -148,7 +148,7 @@ struct IdenticalAllowedRule {
     KeyRef where;
     std::array<std::string_view, 4> entries;
 };
-inline constexpr std::array<IdenticalAllowedRule, 8> IdenticalToEnglishAllowed{{
+inline constexpr std::array<IdenticalAllowedRule, 9> IdenticalToEnglishAllowed{{
     {{"sceneDialogs", "buttonOk"}, {}},
     {{"sceneUsersRiddles", "tableRiddleLevel"}, {}},  // "#"
     {{"sceneDonate", "patreon"}, {}},
@@ -157,6 +157,7 @@ inline constexpr std::array<IdenticalAllowedRule, 8> IdenticalToEnglishAllowed{{
     {{"sceneDonate", "tron"}, {}},
     {{"sceneLevels", "teaserEn"}, {"fr", "pt", "es", "it"}},  // "Teaser (En)"
     {{"riddle", "question"}, {"fr"}},                         // "Question:"
+    {{"sceneUsersRiddles", "tableRiddleHash"}, {"ko", "ja"}},  // "ID" is the usual heading there
 }};
 
 }  // namespace langcheck
