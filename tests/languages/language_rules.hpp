@@ -148,7 +148,7 @@ struct IdenticalAllowedRule {
     KeyRef where;
     std::array<std::string_view, 4> entries;
 };
-inline constexpr std::array<IdenticalAllowedRule, 9> IdenticalToEnglishAllowed{{
+inline constexpr std::array<IdenticalAllowedRule, 12> IdenticalToEnglishAllowed{{
     {{"sceneDialogs", "buttonOk"}, {}},
     {{"sceneUsersRiddles", "tableRiddleLevel"}, {}},  // "#"
     {{"sceneDonate", "patreon"}, {}},
@@ -158,6 +158,9 @@ inline constexpr std::array<IdenticalAllowedRule, 9> IdenticalToEnglishAllowed{{
     {{"sceneLevels", "teaserEn"}, {"fr", "pt", "es", "it"}},  // "Teaser (En)"
     {{"riddle", "question"}, {"fr"}},                         // "Question:"
     {{"sceneUsersRiddles", "tableRiddleHash"}, {"ko", "ja"}},  // "ID" is the usual heading there
+    {{"sceneResult", "no"}, {"es", "it"}},                   // "NO": the same word
+    {{"sceneDialogs", "buttonNo"}, {"es", "it"}},            // "No": the same word
+    {{"sceneUsersRiddles", "tableRiddleVersion"}, {"fr"}},   // French "Version"
 }};
 
 }  // namespace langcheck
