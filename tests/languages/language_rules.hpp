@@ -148,7 +148,7 @@ struct IdenticalAllowedRule {
     KeyRef where;
     std::array<std::string_view, 4> entries;
 };
-inline constexpr std::array<IdenticalAllowedRule, 12> IdenticalToEnglishAllowed{{
+inline constexpr std::array<IdenticalAllowedRule, 14> IdenticalToEnglishAllowed{{
     {{"sceneDialogs", "buttonOk"}, {}},
     {{"sceneUsersRiddles", "tableRiddleLevel"}, {}},  // "#"
     {{"sceneDonate", "patreon"}, {}},
@@ -158,6 +158,8 @@ inline constexpr std::array<IdenticalAllowedRule, 12> IdenticalToEnglishAllowed{
     {{"sceneLevels", "teaserEn"}, {"fr", "pt", "es", "it"}},  // "Teaser (En)"
     {{"riddle", "question"}, {"fr"}},                         // "Question:"
     {{"sceneUsersRiddles", "tableRiddleHash"}, {"ko", "ja"}},  // "ID" is the usual heading there
+    {{"sceneDynamicSymbolicsRiddles", "tableRiddleStatus"}, {"de"}},  // German "Status"
+    {{"sceneUsersRiddles", "tableRiddleVersion"}, {"de"}},            // German "Version"
     {{"sceneResult", "no"}, {"es", "it"}},                   // "NO": the same word
     {{"sceneDialogs", "buttonNo"}, {"es", "it"}},            // "No": the same word
     {{"sceneUsersRiddles", "tableRiddleVersion"}, {"fr"}},   // French "Version"
