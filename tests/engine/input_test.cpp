@@ -139,3 +139,17 @@ TEST(HitTesting, RemovingAnObjectFromItsOwnListenerIsSafe) {
     r.host.flush();
     EXPECT_EQ(testkit::find(r.rt, "self"), nullptr);
 }
+
+TEST(HitTesting, AReleaseThatRemovesItsConsumerIsNoTapBeneath) {
+    Rig r;
+    int taps = 0;
+    RectObject& back = r.rt.display().newRect(r.rt.sceneLayer(), 100, 100, 300, 300);
+    back.addTapListener([&](const TouchEvent&) { return ++taps, true; });
+    RectObject& closer = r.rt.display().newRect(r.rt.sceneLayer(), 100, 100, 50, 50);
+    closer.addTouchListener([&closer](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Ended) closer.removeSelf();
+        return true;
+    });
+    testkit::tapAt(r.host, {100, 100});
+    EXPECT_EQ(taps, 0);
+}

@@ -13,10 +13,10 @@
 
 namespace langcheck {
 
-// Stays false until every entry is translated. When true, a text of another
+// Every entry is translated: a text of another
 // entry that is identical to the English one is reported, unless listed in
 // IdenticalToEnglishAllowed below.
-inline constexpr bool RequireTranslatedTexts = false;
+inline constexpr bool RequireTranslatedTexts = true;
 
 inline constexpr std::string_view ReferenceEntryId = "en";
 

@@ -262,10 +262,22 @@ TEST(Checker, AcceptsTheAllowedVariants) {
     EXPECT_TRUE(problems.empty()) << listOf(problems);
 }
 
-// The check for texts still in English, switched on as it will be once the
-// table is translated.
+// The check for texts still in English: every shipped entry is translated, so
+// English texts are copied into some of them to see the check report them.
 TEST(Checker, UntranslatedTextsAreReportedWhenRequired) {
     std::vector<Json> table = shippedEntries();
+    const Json& en = entryOf(table, "en");
+    struct Planted {
+        const char* entry;
+        const char* section;
+        const char* key;
+    };
+    const Planted planted[] = {{"de", "sceneMenu", "thematicRiddlesButton"},
+                               {"ko", "sceneSetting", "symbolicHintHelpTexts"},
+                               {"pt", "sceneCredits", "translateds"},
+                               {"ja", "sceneResult", "buttonShareMessage"},
+                               {"de", "riddle", "categoryes"}};
+    for (const Planted& p : planted) entryOf(table, p.entry)[p.section][p.key] = en[p.section][p.key];
     langcheck::Options strict;
     strict.requireTranslatedTexts = true;
     const auto problems = langcheck::checkLanguageTable(table, strict);
@@ -275,11 +287,7 @@ TEST(Checker, UntranslatedTextsAreReportedWhenRequired) {
                    p.message.find("English text") != std::string::npos;
         });
     };
-    EXPECT_TRUE(reported("de", "sceneMenu", "thematicRiddlesButton"));
-    EXPECT_TRUE(reported("ko", "sceneSetting", "symbolicHintHelpTexts"));
-    EXPECT_TRUE(reported("pt", "sceneCredits", "translateds"));
-    EXPECT_TRUE(reported("ja", "sceneResult", "buttonShareMessage"));
-    EXPECT_TRUE(reported("de", "riddle", "categoryes"));
+    for (const Planted& p : planted) EXPECT_TRUE(reported(p.entry, p.section, p.key)) << p.entry << "." << p.key;
     // Identical by right: "Ok", symbols, names, and quoted texts that match.
     EXPECT_FALSE(reported("de", "sceneDialogs", "buttonOk"));
     EXPECT_FALSE(reported("pl", "sceneUsersRiddles", "tableRiddleLevel"));

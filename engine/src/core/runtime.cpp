@@ -9,6 +9,13 @@ namespace {
 // A touch that moves less than this (content units) between press and release is a tap.
 constexpr double TapSlop = 12;
 
+// Removed objects live on until the next safe point, outside the tree.
+bool onStage(const DisplayObject& o) {
+    const DisplayObject* top = &o;
+    while (top->parent()) top = top->parent();
+    return top->name == "stage" && top->kind() == ObjectKind::Group;
+}
+
 bool hitsObject(const DisplayObject& o, Point content) {
     Point local = o.contentToLocal(content);
     return o.localBounds().contains(local);
@@ -141,10 +148,13 @@ bool Runtime::dispatchTouch(TouchPhase phase, Point pos, int pointerId) {
         if (consumed && display_->focus()) consumer = display_->focus();
         if (modal) consumed = true;
     }
-    if (tap) {
+    std::weak_ptr<void> consumerAlive = consumer ? consumer->liveness() : std::weak_ptr<void>{};
+    // A consumer that removed itself on release (a button closing its overlay)
+    // ends the touch: its release must not land as a tap on what lay beneath.
+    bool consumerGone = consumer && (consumerAlive.expired() || !onStage(*consumer));
+    if (tap && !consumerGone) {
         // Taps reach the objects above whatever took the touch itself.
         std::vector<DisplayObject*> hits = hitList(pos);
-        std::weak_ptr<void> consumerAlive = consumer ? consumer->liveness() : std::weak_ptr<void>{};
         for (DisplayObject* h : hits) {
             if (consumer && !consumerAlive.expired() && h == consumer) break;
             if (h->dispatchTap(e)) {

@@ -48,7 +48,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
     services.text = impl_->text.get();
     services.images = impl_->images.get();
     services.files = files_.get();
-    services.installation = Installation::load(options_.resourceDir);
+    // Neither the user's override file nor the locale: tests see the same facts everywhere.
+    services.installation = Installation::load(options_.resourceDir, {}, "");
     services.installation.apply(options_.profile);
     Size content = options_.contentSize.value_or(
         Size{static_cast<double>(options_.pixelWidth), static_cast<double>(options_.pixelHeight)});
