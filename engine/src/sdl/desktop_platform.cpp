@@ -1,0 +1,268 @@
+// The window, the frame loop and the one place where SDL events become ours.
+#include <engine/desktop.hpp>
+#include <engine/desktop_services.hpp>
+#include <engine/http_curl.hpp>
+#include <engine/log.hpp>
+
+#include "graphics_sdl.hpp"
+#include "image_sdl.hpp"
+#include "text_ttf.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+// A frame that took longer than this (a stall while loading, a dragged window)
+// moves the engine clock by this much only, so nothing jumps.
+constexpr std::int64_t MaxFrameStepMs = 100;
+
+std::string keyName(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "back";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "enter";
+        case SDLK_TAB: return "tab";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_DELETE: return "delete";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_HOME: return "home";
+        case SDLK_END: return "end";
+        default: break;
+    }
+    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return std::string(1, static_cast<char>(k));
+    return "";
+}
+}  // namespace
+
+struct DesktopPlatform::Impl {
+    DesktopOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlGraphics> graphics;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<TtfTextEngine> text;
+    std::unique_ptr<SdlImageLoader> images;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<DesktopNative> native;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<SimulatedAds> ads;
+    std::unique_ptr<LocalLogAnalytics> analytics;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Runtime> runtime;
+    bool textInputOn = false;
+    bool mouseDown = false;
+
+    ~Impl() {
+        runtime.reset();
+        graphics.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    // Window coordinates to content coordinates (the drawable may be larger on high-density screens).
+    Point toContent(int wx, int wy) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        double sx = graphics->pixelWidth() / static_cast<double>(std::max(1, ww));
+        double sy = graphics->pixelHeight() / static_cast<double>(std::max(1, wh));
+        return runtime->display().screenModel().pixelsToContent({wx * sx, wy * sy});
+    }
+
+    void updateSize() {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        if (pw != graphics->pixelWidth() || ph != graphics->pixelHeight()) {
+            graphics->setSize(pw, ph);
+            runtime->resize(pw, ph);
+        }
+    }
+
+    void syncTextInput() {
+        Runtime::TextInputTarget* target = runtime->textInputTarget();
+        if (target && !textInputOn) {
+            SDL_StartTextInput();
+            textInputOn = true;
+        } else if (!target && textInputOn) {
+            SDL_StopTextInput();
+            textInputOn = false;
+        }
+        if (target) {
+            Rect r = target->inputRect();
+            Transform t = runtime->display().screenModel().contentToPixels();
+            Point a = t.apply({r.x, r.y}), b = t.apply({r.right(), r.bottom()});
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window, &ww, &wh);
+            double k = ww / static_cast<double>(std::max(1, graphics->pixelWidth()));
+            SDL_Rect rect{static_cast<int>(a.x * k), static_cast<int>(a.y * k), static_cast<int>((b.x - a.x) * k),
+                          static_cast<int>((b.y - a.y) * k)};
+            SDL_SetTextInputRect(&rect);
+        }
+    }
+
+    // Converts one SDL event; false when the program should end.
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                runtime->dispatchSystem({SystemEventType::ApplicationExit});
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                mouseDown = true;
+                runtime->dispatchTouch(TouchPhase::Began, toContent(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (!mouseDown || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                runtime->dispatchTouch(TouchPhase::Moved, toContent(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+                mouseDown = false;
+                runtime->dispatchTouch(TouchPhase::Ended, toContent(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window, &ww, &wh);
+                Point p = toContent(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                runtime->dispatchTouch(phase, p, static_cast<int>(e.tfinger.fingerId) + 1);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                std::string name = keyName(e.key.keysym.sym);
+                if (name.empty()) break;
+                runtime->dispatchKey({name, e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up});
+                break;
+            }
+            case SDL_TEXTINPUT:
+                runtime->textInput(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                runtime->textEditing(e.edit.text, e.edit.start);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateSize(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        runtime->dispatchSystem({SystemEventType::ApplicationSuspend});
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        runtime->dispatchSystem({SystemEventType::ApplicationResume});
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+        return true;
+    }
+};
+
+DesktopPlatform::DesktopPlatform(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.options = std::move(options);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    m.files = std::make_unique<Files>(Files::defaultDocumentsDir(), Files::defaultResourceDir());
+    std::filesystem::create_directories(m.files->documentsDir());
+    log::setFileFolder(m.files->documentsDir());
+    Installation installation = Installation::load(m.files->resourceDir());
+    DeviceFacts device = installation.device();
+
+    // The window shows the device's screen, shrunk to fit the desktop.
+    int w = device.pixelWidth, h = device.pixelHeight;
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    double fit = std::min({1.0, 0.9 * usable.w / w, 0.9 * usable.h / h});
+    int ww = std::max(200, static_cast<int>(w * fit)), wh = std::max(200, static_cast<int>(h * fit));
+    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m.window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(m.renderer, &pw, &ph);
+    m.graphics = std::make_unique<SdlGraphics>(m.renderer, pw, ph);
+
+    m.text = std::make_unique<TtfTextEngine>(m.files->resourceDir());
+    m.images = std::make_unique<SdlImageLoader>(m.files->resourceDir());
+    m.http = makeCurlHttp();
+    m.native = std::make_unique<DesktopNative>([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    m.audio = makeMixerAudio(m.files->resourceDir());
+    m.ads = std::make_unique<SimulatedAds>();
+    m.analytics = std::make_unique<LocalLogAnalytics>(m.files->documentsPath("analytics.log"));
+    m.shell = makePosixShell();
+
+    Services s;
+    s.text = m.text.get();
+    s.images = m.images.get();
+    s.files = m.files.get();
+    s.native = m.native.get();
+    s.http = m.http.get();
+    s.audio = m.audio.get();
+    s.ads = m.ads.get();
+    s.analytics = m.analytics.get();
+    s.shell = m.shell.get();
+    s.installation = installation;
+    Size content = m.options.contentSize ? m.options.contentSize(w, h) : Size{static_cast<double>(w), static_cast<double>(h)};
+    m.runtime = std::make_unique<Runtime>(std::move(s), content, pw, ph);
+    m.native->attach(*m.runtime);
+    m.ads->attach(*m.runtime);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+Runtime& DesktopPlatform::runtime() { return *impl_->runtime; }
+
+int DesktopPlatform::run() {
+    Impl& m = *impl_;
+    Runtime& rt = *m.runtime;
+    rt.dispatchSystem({SystemEventType::ApplicationStart});
+    const std::int64_t frameMs = 1000 / std::max(1, m.options.framesPerSecond);
+    std::uint64_t last = SDL_GetTicks64();
+    std::int64_t clock = rt.now();
+    bool first = true;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!m.handle(e)) return 0;
+        }
+        if (m.native->exitRequested()) break;
+        std::uint64_t ticks = SDL_GetTicks64();
+        clock += std::min<std::int64_t>(MaxFrameStepMs, static_cast<std::int64_t>(ticks - last));
+        last = ticks;
+        rt.step(clock);
+        if (m.native->exitRequested()) break;
+        m.syncTextInput();
+        rt.render(*m.graphics);
+        if (first) {
+            log::info("first frame");
+            first = false;
+        }
+        std::uint64_t spent = SDL_GetTicks64() - ticks;
+        if (static_cast<std::int64_t>(spent) < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - static_cast<std::int64_t>(spent)));
+    }
+    rt.dispatchSystem({SystemEventType::ApplicationExit});
+    return 0;
+}
+
+}  // namespace engine
