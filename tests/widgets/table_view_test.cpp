@@ -293,3 +293,17 @@ TEST(TableView, DragFromAButtonInARowScrollsTheTable) {
     EXPECT_TRUE(r.log.empty()) << "the row never saw the touch";
     EXPECT_LT(r.table->getContentPosition(), -50);
 }
+
+TEST(TableView, ALongTableDrawsOnlyAScreenful) {
+    auto drawnObjects = [](int rows) {
+        TableRig r(0, rows);
+        r.table->setContentPosition(-r.table->rowTop(rows / 2));
+        r.host.renderFrame();
+        return std::make_pair(r.rt.display().lastFrameStats().objects, r.renders.size());
+    };
+    auto [few, renderedFew] = drawnObjects(30);
+    auto [many, renderedMany] = drawnObjects(400);
+    EXPECT_EQ(many, few) << "the same screenful is drawn whatever the length";
+    EXPECT_EQ(renderedMany, renderedFew) << "rows never in view are never rendered";
+    EXPECT_LE(renderedMany, 25u);
+}

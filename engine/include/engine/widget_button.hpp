@@ -5,7 +5,8 @@
 // A button's group origin is its centre. A press takes the touch focus; the
 // release counts only when the finger is lifted on the button (its box grown by
 // CancelMargin). Moving farther away, or dragging inside a scroll or table
-// view far enough for it to scroll, cancels the press instead.
+// view far enough for it to scroll, cancels the press instead. Parts are named
+// for tests and tools: "default", "over", "shape" and "label".
 #pragma once
 
 #include <engine/display.hpp>
@@ -111,7 +112,6 @@ private:
     void finish(TouchPhase phase, Point pos);
     void emit(TouchPhase phase, Point pos);
 
-    Runtime& runtime_;
     bool enabled_ = true;
     bool pressed_ = false;
     // Image buttons.

@@ -84,11 +84,8 @@ private:
     bool onTouch(const TouchEvent& e);
     void notify(TouchPhase phase);
 
-    Runtime& runtime_;
     double width_;
     double height_;
-    bool horizontal_;
-    bool vertical_;
     Group* content_ = nullptr;
     std::unique_ptr<detail::Scroller> scroller_;
 };

@@ -3,7 +3,8 @@
 // slider moves the handle under the finger and keeps the touch until release.
 // Drawn from an image sheet (two end caps, a stretched middle, a stretched
 // fill up to the handle, the handle) or, without one, from plain shapes in the
-// game's colours. The group origin is the centre of the track.
+// game's colours. The group origin is the centre of the track; the parts
+// "fill" and "handle" are named for tests and tools.
 #pragma once
 
 #include <engine/display.hpp>

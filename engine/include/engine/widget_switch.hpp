@@ -4,7 +4,8 @@
 // on and turns off every other radio of the same parent group); onPress and
 // onRelease both report the state after the change. The release is reported
 // wherever the finger is lifted, so a caller that acts on release never misses
-// a change the switch has already shown. The group origin is the centre.
+// a change the switch has already shown. The group origin is the centre; the
+// two frames are the parts "off" and "on".
 #pragma once
 
 #include <engine/display.hpp>

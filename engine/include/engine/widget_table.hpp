@@ -144,6 +144,8 @@ private:
     bool onTouch(const TouchEvent& e);
     void positionChanged();
     void updateVisibleRows();
+    // Hides every row, for when rows move or go; the next update shows the right ones.
+    void hideAllRows();
     void updatePinned();
     void dropPinned();
     void render(TableRow& row);
@@ -170,6 +172,9 @@ private:
     std::vector<TableRow*> rows_;
     std::vector<double> tops_;        // top of each row; tops_.size() == rows_.size()
     std::vector<std::size_t> headers_;  // 0-based positions of the header rows, in order
+    // Rows [visibleFirst_, visibleLast_) (0-based) are the ones shown.
+    std::size_t visibleFirst_ = 0;
+    std::size_t visibleLast_ = 0;
     TouchState touch_;
     std::uint64_t touchSerial_ = 0;
     std::unique_ptr<detail::Scroller> scroller_;

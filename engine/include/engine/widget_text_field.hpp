@@ -7,7 +7,9 @@
 // (so typing never triggers a screen's key shortcuts); "enter" submits, "tab"
 // and "back" end editing, and so does a touch anywhere outside the field or
 // focusing another field. Text is UTF-8 and is only ever cut at character
-// boundaries; maxLength counts characters. The group origin is the centre.
+// boundaries; maxLength counts characters. The group origin is the centre;
+// the parts "box", "text", "placeholder", "caret" and "composition" (the
+// underline) are named for tests and tools.
 #pragma once
 
 #include <engine/display.hpp>

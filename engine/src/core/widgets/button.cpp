@@ -7,7 +7,7 @@
 namespace engine {
 
 Button::Button(Runtime& runtime, const ImageButtonOptions& o)
-    : Group(runtime.display()), id(o.id), callbacks(o.callbacks), runtime_(runtime) {
+    : Group(runtime.display()), id(o.id), callbacks(o.callbacks) {
     x = o.x;
     y = o.y;
     Display& d = runtime.display();
@@ -22,7 +22,7 @@ Button::Button(Runtime& runtime, const ImageButtonOptions& o)
 }
 
 Button::Button(Runtime& runtime, const ShapeButtonOptions& o)
-    : Group(runtime.display()), id(o.id), callbacks(o.callbacks), runtime_(runtime), fill_(o.fillColor),
+    : Group(runtime.display()), id(o.id), callbacks(o.callbacks), fill_(o.fillColor),
       stroke_(o.strokeColor) {
     x = o.x;
     y = o.y;

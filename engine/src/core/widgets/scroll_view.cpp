@@ -9,8 +9,7 @@
 namespace engine {
 
 ScrollView::ScrollView(Runtime& runtime, const ScrollViewOptions& o)
-    : ScrollContainer(runtime.display()), listener(o.listener), runtime_(runtime), width_(o.width),
-      height_(o.height), horizontal_(!o.horizontalScrollDisabled), vertical_(!o.verticalScrollDisabled) {
+    : ScrollContainer(runtime.display()), listener(o.listener), width_(o.width), height_(o.height) {
     x = o.left;
     y = o.top;
     clip = Rect{0, 0, width_, height_};
@@ -33,8 +32,8 @@ ScrollView::ScrollView(Runtime& runtime, const ScrollViewOptions& o)
             double bottom = content_->numChildren() ? std::max(0.0, b.bottom()) : 0;
             return detail::ScrollLimits{std::min(0.0, width_ - right), std::min(0.0, height_ - bottom)};
         });
-    scroller_->horizontal = horizontal_;
-    scroller_->vertical = vertical_;
+    scroller_->horizontal = !o.horizontalScrollDisabled;
+    scroller_->vertical = !o.verticalScrollDisabled;
     scroller_->bounce = o.isBounceEnabled;
     addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }

@@ -87,7 +87,7 @@ private:
     };
 
     void step(std::int64_t now);
-    // Advances one axis; `lo` is its lower limit, `extent` the view's size on it.
+    // Advances one axis; `lo` is its lower limit.
     void stepAxis(Axis& a, double lo, std::int64_t now);
     void startTween(Axis& a, double to, std::int64_t duration, Easing easing, bool thenSettle);
     void settleAxis(Axis& a, double lo);

@@ -104,6 +104,7 @@ void TableView::deleteRow(int index) {
     if (touch_.row == r) touch_.row = nullptr;
     r->index_ = 0;
     r->removeSelf();
+    hideAllRows();
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
     relayout(i);
     dropPinned();
@@ -122,6 +123,7 @@ void TableView::deleteAllRows() {
     rows_.clear();
     tops_.clear();
     headers_.clear();
+    visibleFirst_ = visibleLast_ = 0;
     touch_.row = nullptr;
     dropPinned();
     scroller_->jumpTo({0, 0});
@@ -189,15 +191,32 @@ void TableView::positionChanged() {
     updatePinned();
 }
 
+void TableView::hideAllRows() {
+    for (TableRow* r : rows_) r->isVisible = false;
+    visibleFirst_ = visibleLast_ = 0;
+}
+
+// Only the rows in view are shown, so a long table draws and hit-tests a screenful.
 void TableView::updateVisibleRows() {
     double viewTop = -content_->y;
     double viewBottom = viewTop + height_;
+    std::size_t first = rows_.size(), last = rows_.size();
+    if (!rows_.empty()) {
+        first = rowIndexAt(viewTop);
+        while (first < rows_.size() && tops_[first] + rows_[first]->height_ <= viewTop) ++first;
+        last = static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end(), viewBottom) - tops_.begin());
+        last = std::max(first, last);
+    }
+    for (std::size_t i = visibleFirst_; i < std::min(visibleLast_, rows_.size()); ++i) {
+        if (i < first || i >= last) rows_[i]->isVisible = false;
+    }
+    visibleFirst_ = first;
+    visibleLast_ = last;
     std::vector<TableRow*> toRender;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         TableRow& r = *rows_[i];
-        bool inView = tops_[i] < viewBottom && tops_[i] + r.height_ > viewTop;
-        r.isVisible = inView;
-        if (inView && !r.rendered_) toRender.push_back(&r);
+        r.isVisible = true;
+        if (!r.rendered_) toRender.push_back(&r);
     }
     // Rendering runs the caller's code, which may change the rows.
     for (TableRow* r : toRender) {
