@@ -1,0 +1,43 @@
+// The content checker: every record of a folder of library records, in every
+// language, against the record's form (the codec), the rules of the content
+// (keys, texts, hint numbering, the usual form of a model, one solution), the
+// facts table, and the twin rule across languages. Each problem is one line
+// naming the file and what is wrong.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lib/riddles/RiddleFacts.hpp"
+
+namespace riddles {
+
+struct RecordFile {
+    std::string fileName;  // "riddle_<lang>_<n>.json"
+    std::string text;
+};
+
+struct CheckProblem {
+    std::string file;
+    std::string message;
+};
+
+struct CheckOptions {
+    bool requireComplete = false;  // report every number a language should hold and lacks
+};
+
+// The language id and number of a record file name, when it has the form
+// riddle_<lang>_<n>.json with one of the twelve ids and n in 1..331 written
+// without leading zeros.
+std::optional<std::pair<std::string, int>> parseRecordFileName(std::string_view fileName);
+
+std::vector<CheckProblem> checkLibrary(const std::vector<RecordFile>& files, const RiddleFacts& facts,
+                                       const CheckOptions& options = {});
+
+// "file: message".
+std::string formatProblem(const CheckProblem& problem);
+
+}  // namespace riddles
