@@ -201,9 +201,23 @@ TEST(TableView, HeaderRowStaysOnTopUntilTheNextPushesItAway) {
     EXPECT_EQ(pinned->contentBounds().y, 50);
     EXPECT_EQ(testkit::shownTexts(r.rt).back(), "Header 1") << "drawn over the rows";
 
-    // Touching the pinned header reaches no row beneath it.
+    // Touching the pinned header reaches no row beneath it, nor a control on that row.
+    int pressed = 0;
+    ImageButtonOptions o;
+    o.x = 370;
+    o.y = 20;
+    o.width = 34;
+    o.height = 34;
+    o.defaultFile = "img/play.png";
+    o.callbacks.onPress = [&](const ButtonEvent&) { ++pressed; };
+    newImageButton(r.rt, r.table->row(6), o);  // row 6 lies under the header now
     r.drag({300, 70}, 0, 0);
+    r.drag({470, 70}, 0, 0);
     EXPECT_TRUE(r.log.empty());
+    EXPECT_EQ(pressed, 0);
+    r.drag({470, 70}, 0, -40);
+    EXPECT_EQ(r.table->getContentPosition(), -230) << "a drag on the pinned header scrolls the table";
+    r.table->setContentPosition(-200);
 
     // Row 51 (top 2000) arrives 20 below the view's top: the pinned copy moves up by 20.
     r.table->setContentPosition(-1980);

@@ -255,6 +255,9 @@ void TableView::updatePinned() {
         p.color_ = source.color_;
         p.params = source.params;
         pinnedLayer_->insert(std::move(owned));
+        // Touches on the pinned header reach no control of the rows beneath it,
+        // but still scroll the table.
+        p.addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
         pinned_ = &p;
         pinnedIndex_ = source.index_;
         render(p);
