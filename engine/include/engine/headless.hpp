@@ -1,9 +1,13 @@
 // The headless backend: a runtime on a virtual clock with real fonts and
 // images, rendering off-screen to PNG. Scene tests, the screenshot tool and
-// benchmarks build one of these instead of a window.
+// benchmarks build one of these instead of a window. The platform services
+// are the recording fakes of fakes.hpp; HTTP is offline unless a client is
+// injected (a loopback test's curl client, say).
 #pragma once
 
+#include <engine/fakes.hpp>
 #include <engine/graphics.hpp>
+#include <engine/http.hpp>
 #include <engine/json.hpp>
 #include <engine/runtime.hpp>
 
@@ -26,6 +30,10 @@ struct HeadlessOptions {
     std::filesystem::path resourceDir;
     // Installation settings merged over data/installation.json (device facts and the like).
     Json profile = Json::object();
+    // The HTTP client, owned by the caller and outliving the host. Without one
+    // every request ends at once with an error and the probe reports offline,
+    // so nothing leaves the machine.
+    Http* http = nullptr;
 };
 
 class HeadlessHost {
@@ -39,6 +47,13 @@ public:
     Files& files() { return *files_; }
     TextEngine& textEngine();
     const HeadlessOptions& options() const { return options_; }
+
+    // The fakes the runtime's services are, for configuring and reading back.
+    FakeNative& native();
+    FakeAds& ads();
+    FakeAnalytics& analytics();
+    FakeAudio& audio();
+    FakeShell& shell();
 
     // Moves the virtual clock forward by `ms`, in frames of at most 16 ms that
     // also stop at every timer's due time, so timers fire at their exact time.
