@@ -43,6 +43,9 @@ using ListenerId = std::uint64_t;
 
 class Runtime {
 public:
+    // A touch that moves less than this (content units) between press and release is a tap.
+    static constexpr double TapSlop = 12;
+
     // `contentSize` is the logical content area, fixed for the process.
     Runtime(Services services, Size contentSize, int pixelWidth, int pixelHeight);
     ~Runtime();

@@ -6,8 +6,6 @@
 namespace engine {
 
 namespace {
-// A touch that moves less than this (content units) between press and release is a tap.
-constexpr double TapSlop = 12;
 
 // Removed objects live on until the next safe point, outside the tree.
 bool onStage(const DisplayObject& o) {
@@ -50,6 +48,9 @@ Runtime::Runtime(Services services, Size contentSize, int pw, int ph)
 
 Runtime::~Runtime() {
     scenes_.reset();
+    // The tree goes while timers and listeners still exist, so that objects
+    // may unregister themselves as they are destroyed.
+    display_->stage().removeAll();
     display_->collectGarbage();
 }
 
@@ -121,7 +122,7 @@ bool Runtime::dispatchTouch(TouchPhase phase, Point pos, int pointerId) {
     auto t = touches_.find(pointerId);
     if (t == touches_.end()) return false;  // moves without a press (mouse hover)
     e.start = t->second.start;
-    if (std::hypot(pos.x - e.start.x, pos.y - e.start.y) > TapSlop) t->second.moved = true;
+    if (std::hypot(pos.x - e.start.x, pos.y - e.start.y) > Runtime::TapSlop) t->second.moved = true;
     bool tap = phase == TouchPhase::Ended && !t->second.moved;
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(t);
 

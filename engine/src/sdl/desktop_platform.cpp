@@ -60,6 +60,7 @@ struct DesktopPlatform::Impl {
     std::unique_ptr<Runtime> runtime;
     bool textInputOn = false;
     bool mouseDown = false;
+    bool screenSaverOn = true;
 
     ~Impl() {
         runtime.reset();
@@ -85,6 +86,15 @@ struct DesktopPlatform::Impl {
             graphics->setSize(pw, ph);
             runtime->resize(pw, ph);
         }
+    }
+
+    // The idle timer asks whether the screen may dim: the desktop's screen saver.
+    void syncIdleTimer() {
+        bool wanted = native->idleTimer();
+        if (wanted == screenSaverOn) return;
+        if (wanted) SDL_EnableScreenSaver();
+        else SDL_DisableScreenSaver();
+        screenSaverOn = wanted;
     }
 
     void syncTextInput() {
@@ -253,6 +263,7 @@ int DesktopPlatform::run() {
         rt.step(clock);
         if (m.native->exitRequested()) break;
         m.syncTextInput();
+        m.syncIdleTimer();
         rt.render(*m.graphics);
         if (first) {
             log::info("first frame");

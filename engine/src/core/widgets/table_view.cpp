@@ -9,11 +9,6 @@
 
 namespace engine {
 
-namespace {
-// A touch that moves less than this (content units) in all is a tap, as for the runtime.
-constexpr double TapSlop = 12;
-}  // namespace
-
 TableRow::TableRow(Display& display, TableView& table) : Group(display), table_(&table) {}
 
 TableView::TableView(Runtime& runtime, const TableViewOptions& o)
@@ -350,7 +345,7 @@ bool TableView::onTouch(const TouchEvent& e) {
             if (!touch_.active) return false;
             double dx = e.pos.x - touch_.start.x;
             double dy = e.pos.y - touch_.start.y;
-            if (std::hypot(dx, dy) > TapSlop) touch_.moved = true;
+            if (std::hypot(dx, dy) > Runtime::TapSlop) touch_.moved = true;
             if (touch_.gesture == Gesture::Undecided) {
                 if (std::abs(dy) > DragSlop && std::abs(dy) >= std::abs(dx) && scroller_->canScrollY()) {
                     touch_.gesture = Gesture::Scroll;

@@ -1,0 +1,23 @@
+// The display configuration: the content area, chosen from the proportions of
+// the screen so that letterbox scaling fills it, the frame rate and the
+// application's metadata.
+#pragma once
+
+#include <engine/geometry.hpp>
+
+#include <string_view>
+
+namespace config {
+
+// The content-size rule. With r = height / width of the screen in pixels:
+// r above 1.5 gives 540 wide and ceil(540 r) high; r up to 1.5 gives
+// ceil(960 / r) wide and 960 high, except that exactly 1.5 gives 640 x 960.
+engine::Size contentSize(int pixelWidth, int pixelHeight);
+
+inline constexpr int FramesPerSecond = 60;
+inline constexpr std::string_view DisplayName = "Quillfens riddles";
+inline constexpr std::string_view Version = "1.20.3";
+inline constexpr std::string_view Mode = "release";
+inline constexpr std::string_view BuildNumber = "2024.3706";
+
+}  // namespace config

@@ -1,0 +1,80 @@
+// screens OUTDIR [--lang ID] [--size WxH] [NAME...]
+// Renders named screens headless into PNG files: OUTDIR/<NAME>.png, or
+// OUTDIR/<NAME>-<ID>.png with --lang. Without a NAME every known screen is drawn.
+#include "screens.hpp"
+
+#include <engine/log.hpp>
+
+#include "config.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+namespace screens {
+std::vector<Screen>& registry() {
+    static std::vector<Screen> all;
+    return all;
+}
+}  // namespace screens
+
+namespace {
+int usage() {
+    std::cerr << "usage: screens OUTDIR [--lang ID] [--size WxH] [NAME...]\nscreens:";
+    for (const auto& s : screens::registry()) std::cerr << "\n  " << s.name << "  " << s.description;
+    std::cerr << "\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    std::filesystem::path out = argv[1];
+    std::string lang;
+    int width = 540, height = 960;
+    std::vector<std::string> names;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--lang" && i + 1 < argc) {
+            lang = argv[++i];
+        } else if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 100 || height < 100) return usage();
+        } else if (a.rfind("--", 0) == 0) {
+            return usage();
+        } else {
+            names.push_back(a);
+        }
+    }
+    std::set<std::string> known;
+    for (const auto& s : screens::registry()) known.insert(s.name);
+    for (const auto& n : names) {
+        if (!known.count(n)) {
+            std::cerr << "screens: unknown screen \"" << n << "\"\n";
+            return usage();
+        }
+    }
+    std::filesystem::create_directories(out);
+    engine::log::setStderr(false);
+    int failures = 0;
+    for (const auto& s : screens::registry()) {
+        if (!names.empty() && std::find(names.begin(), names.end(), s.name) == names.end()) continue;
+        engine::HeadlessOptions options;
+        options.pixelWidth = width;
+        options.pixelHeight = height;
+        options.contentSize = config::contentSize(width, height);
+        engine::HeadlessHost host(options);
+        screens::Context ctx{host, lang.empty() ? "en" : lang};
+        s.build(ctx);
+        std::filesystem::path file = out / (s.name + (lang.empty() ? "" : "-" + lang) + ".png");
+        if (!host.renderToPng(file.string())) {
+            std::cerr << "screens: could not write " << file << "\n";
+            ++failures;
+            continue;
+        }
+        int missing = host.runtime().display().missingImageCount();
+        std::cout << file.string() << (missing ? "  (" + std::to_string(missing) + " images missing)" : "") << "\n";
+        for (const auto& m : host.runtime().display().missingImages()) std::cout << "  missing: " << m << "\n";
+    }
+    return failures ? 1 : 0;
+}

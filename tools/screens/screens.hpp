@@ -1,0 +1,34 @@
+// The screenshot tool's catalogue of screens. Each screen is a name and a
+// function that builds it in a headless host (files, scenes, taps, clock);
+// the tool then renders the frame to OUTDIR/<name>.png. Source files register
+// their screens with a static ScreenRegistration.
+#pragma once
+
+#include <engine/headless.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace screens {
+
+struct Context {
+    engine::HeadlessHost& host;
+    std::string language;  // interface language id, "en" unless --lang says otherwise
+};
+
+struct Screen {
+    std::string name;
+    std::string description;
+    std::function<void(Context&)> build;
+};
+
+std::vector<Screen>& registry();
+
+struct ScreenRegistration {
+    ScreenRegistration(std::string name, std::string description, std::function<void(Context&)> build) {
+        registry().push_back({std::move(name), std::move(description), std::move(build)});
+    }
+};
+
+}  // namespace screens
