@@ -57,30 +57,25 @@ void DisplayObject::removeListeners() {
     tap_.clear();
 }
 
-bool DisplayObject::dispatchTouch(const TouchEvent& e) {
-    // Copy: a listener may add listeners or remove this object.
-    auto handlers = touch_;
-    auto alive = liveness();
+namespace {
+// Calls handlers in order until one consumes the event. Works on a copy, as a
+// handler may add handlers or remove the object; a removed object's event ends.
+bool dispatchTo(DisplayObject& self, const std::vector<TouchHandler>& list, const TouchEvent& e) {
+    auto handlers = list;
+    auto alive = self.liveness();
     TouchEvent ev = e;
-    ev.target = this;
+    ev.target = &self;
     for (auto& h : handlers) {
         if (h(ev)) return true;
         if (alive.expired()) return true;
     }
     return false;
 }
+}  // namespace
 
-bool DisplayObject::dispatchTap(const TouchEvent& e) {
-    auto handlers = tap_;
-    auto alive = liveness();
-    TouchEvent ev = e;
-    ev.target = this;
-    for (auto& h : handlers) {
-        if (h(ev)) return true;
-        if (alive.expired()) return true;
-    }
-    return false;
-}
+bool DisplayObject::dispatchTouch(const TouchEvent& e) { return dispatchTo(*this, touch_, e); }
+
+bool DisplayObject::dispatchTap(const TouchEvent& e) { return dispatchTo(*this, tap_, e); }
 
 void DisplayObject::removeSelf() {
     if (!parent_) return;

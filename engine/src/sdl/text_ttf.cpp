@@ -1,5 +1,7 @@
 #include "text_ttf.hpp"
 
+#include "surface.hpp"
+
 #include <engine/log.hpp>
 #include <engine/utf8.hpp>
 
@@ -430,16 +432,7 @@ Bitmap TtfTextEngine::rasterize(const TextLayout& base, double pixelScale) {
             x += advance;
         }
     }
-    bmp.rgba.resize(static_cast<size_t>(bmp.width) * static_cast<size_t>(bmp.height) * 4);
-    SDL_LockSurface(surf);
-    for (int row = 0; row < bmp.height; ++row) {
-        std::memcpy(bmp.rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(bmp.width) * 4,
-                    static_cast<const std::uint8_t*>(surf->pixels) + static_cast<size_t>(row) * static_cast<size_t>(surf->pitch),
-                    static_cast<size_t>(bmp.width) * 4);
-    }
-    SDL_UnlockSurface(surf);
-    SDL_FreeSurface(surf);
-    return bmp;
+    return surfaceToBitmap(surf, true);
 }
 
 int TtfTextEngine::shapedGlyphCount(const std::string& text, const TextStyle& style) {

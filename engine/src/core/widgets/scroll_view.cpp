@@ -12,14 +12,7 @@ ScrollView::ScrollView(Runtime& runtime, const ScrollViewOptions& o)
     : ScrollContainer(runtime.display()), listener(o.listener), width_(o.width), height_(o.height) {
     x = o.left;
     y = o.top;
-    clip = Rect{0, 0, width_, height_};
-    // The background also gives the view its full box for hit-testing.
-    RectObject& bg = runtime.display().newRect(*this, 0, 0, width_, height_);
-    bg.anchorX = 0;
-    bg.anchorY = 0;
-    bg.setFillColor(o.backgroundColor.value_or(colors::Transparent));
-    content_ = &runtime.display().newGroup(*this);
-    content_->name = "scrollContent";
+    content_ = &detail::frameScrollable(runtime, *this, width_, height_, o.backgroundColor, "scrollContent");
     scroller_ = std::make_unique<detail::Scroller>(
         runtime, liveness(),
         [this](Point p) {

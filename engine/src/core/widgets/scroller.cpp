@@ -5,6 +5,18 @@
 
 namespace engine::detail {
 
+Group& frameScrollable(Runtime& runtime, Group& self, double width, double height,
+                       const std::optional<Color>& background, const char* contentName) {
+    self.clip = Rect{0, 0, width, height};
+    RectObject& bg = runtime.display().newRect(self, 0, 0, width, height);
+    bg.anchorX = 0;
+    bg.anchorY = 0;
+    bg.setFillColor(background.value_or(colors::Transparent));
+    Group& content = runtime.display().newGroup(self);
+    content.name = contentName;
+    return content;
+}
+
 namespace {
 // How much of a drag beyond an end the content follows.
 constexpr double RubberBand = 0.5;

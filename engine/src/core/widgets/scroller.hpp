@@ -11,8 +11,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine::detail {
+
+// Frames a scrolling container: clips it to its box, draws the background
+// (which also gives the whole box to hit-testing) and makes the content group.
+Group& frameScrollable(Runtime& runtime, Group& self, double width, double height,
+                       const std::optional<Color>& background, const char* contentName);
 
 // Allowed offsets of the content on each axis: from `min` (scrolled to the
 // end, <= 0) to 0.

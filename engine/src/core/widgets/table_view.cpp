@@ -16,13 +16,7 @@ TableView::TableView(Runtime& runtime, const TableViewOptions& o)
       width_(o.width), height_(o.height), rowTouchDelayMs_(o.rowTouchDelayMs) {
     x = o.left;
     y = o.top;
-    clip = Rect{0, 0, width_, height_};
-    RectObject& bg = runtime.display().newRect(*this, 0, 0, width_, height_);
-    bg.anchorX = 0;
-    bg.anchorY = 0;
-    bg.setFillColor(o.backgroundColor.value_or(colors::Transparent));
-    content_ = &runtime.display().newGroup(*this);
-    content_->name = "tableContent";
+    content_ = &detail::frameScrollable(runtime, *this, width_, height_, o.backgroundColor, "tableContent");
     pinnedLayer_ = &runtime.display().newGroup(*this);
     scroller_ = std::make_unique<detail::Scroller>(
         runtime, liveness(), [this](Point p) {
