@@ -1,0 +1,90 @@
+#include "lib/levelsPages.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace levels {
+
+KindInfo kindInfo(Kind kind) {
+    switch (kind) {
+        case Kind::Thematic: return {"numberPage", "thematicRiddles/"};
+        case Kind::Symbolic: return {"numberPageSymbolicRiddle", "symbolicRiddles/"};
+    }
+    return {"numberPage", "thematicRiddles/"};
+}
+
+std::optional<Kind> kindOfFlags(bool thematicRiddle, bool symbolicRiddle) {
+    if (thematicRiddle) return Kind::Thematic;
+    if (symbolicRiddle) return Kind::Symbolic;
+    return std::nullopt;
+}
+
+int getMaxPage(int count) {
+    if (count <= 0) return 1;
+    return (count + TilesPerPage - 1) / TilesPerPage;
+}
+
+std::vector<int> tileNumbers(int page, int count) {
+    std::vector<int> numbers;
+    for (int r = 1; r <= TileRows; ++r) {
+        for (int c = 1; c <= TileColumns; ++c) {
+            const int n = (r - 1) * TileColumns + c + TilesPerPage * (page - 1);
+            if (n >= 1 && n <= count) numbers.push_back(n);
+        }
+    }
+    return numbers;
+}
+
+int storedPage(const engine::Json& settings, Kind kind, int maxPage) {
+    const char* key = kindInfo(kind).pageKey;
+    int page = 1;
+    if (settings.is_object() && settings.contains(key) && settings[key].is_number_integer()) {
+        const auto v = settings[key].get<std::int64_t>();
+        page = static_cast<int>(std::clamp<std::int64_t>(v, 1, std::numeric_limits<int>::max()));
+    }
+    return std::clamp(page, 1, std::max(1, maxPage));
+}
+
+PageTurn turnPage(int page, int step, int maxPage) {
+    assert(step == -1 || step == 1);
+    const int wanted = page + step;
+    if (wanted < 1) return {1, false};
+    if (wanted > maxPage) return {maxPage, false};
+    return {wanted, true};
+}
+
+int swipeStep(double dx) {
+    if (dx > SwipeThreshold) return -1;
+    if (dx < -SwipeThreshold) return 1;
+    return 0;
+}
+
+engine::Point tileCentre(int slot, const engine::ScreenBounds& screen) {
+    assert(slot >= 0 && slot < TilesPerPage);
+    const int row = slot / TileColumns;
+    const int column = slot % TileColumns;
+    const double middle = (screen.minX + screen.maxX) / 2;
+    return {middle + (column - (TileColumns - 1) / 2.0) * TilePitch, FirstRowCentreY + row * TilePitch};
+}
+
+TileTime tileTime(const std::optional<engine::Json>& kindSettings, int level) {
+    if (!kindSettings || !kindSettings->is_object() || !kindSettings->contains("timeLevels")) return {};
+    const engine::Json& list = (*kindSettings)["timeLevels"];
+    if (!list.is_array()) return {};
+    for (const engine::Json& record : list) {
+        if (!record.is_object() || !record.contains("level")) continue;
+        const engine::Json& stored = record["level"];
+        if (!stored.is_number_integer() || stored.get<std::int64_t>() != level) continue;
+        const auto seconds = record.find("seconds");
+        const auto complited = record.find("complited");
+        if (seconds == record.end() || !seconds->is_number_integer() || seconds->get<std::int64_t>() < 0 ||
+            seconds->get<std::int64_t>() > std::numeric_limits<int>::max())
+            return {};
+        if (complited == record.end() || !complited->is_boolean()) return {};
+        return {static_cast<int>(seconds->get<std::int64_t>()), complited->get<bool>()};
+    }
+    return {};
+}
+
+}  // namespace levels
