@@ -405,9 +405,9 @@ private:
         const std::string n = " (riddle " + std::to_string(number) + ")";
         const int found = count(cs, DirectionReading::Exact, m.solutions + 1);
         if (found != m.solutions) {
-            report(std::string(found > m.solutions ? "more than " : "") + std::to_string(found > m.solutions ? m.solutions : found) +
-                   (found == 1 && m.solutions != 1 ? " solution" : " solutions") + " where exactly " + std::to_string(m.solutions) + " " +
-                   (m.solutions == 1 ? "is" : "are") + " required" + n);
+            const std::string have = found > m.solutions ? "more than " + std::to_string(m.solutions) + (m.solutions == 1 ? " solution" : " solutions")
+                                                         : std::to_string(found) + (found == 1 ? " solution" : " solutions");
+            report(have + " where exactly " + std::to_string(m.solutions) + (m.solutions == 1 ? " is" : " are") + " required" + n);
         } else if (m.solutions == 2 && (!m.secondSolutionSwaps.empty() || m.questionsDifferInSecond)) {
             second(cs, m, n);
         }

@@ -1,0 +1,57 @@
+// The realiser: turns model conditions into English hint sentences and
+// questions from a sheet's phrasing, and makes the record's sentence
+// patterns (`generateTexts`) from the same phrasing.
+//
+// Each sentence states its condition exactly: the two values, the relation,
+// the side and the distance ("directly to the left of", "two houses to the
+// right of"). Wordings are varied by a seeded choice among equivalent forms
+// (which value is named first, inverted order, alternative nouns), never by
+// loosening what is said.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Sheet.hpp"
+#include "lib/riddles/RiddleRecord.hpp"
+
+namespace riddlemake {
+
+class Realiser {
+public:
+    Realiser(const Sheet& sheet, unsigned seed);
+
+    std::string hint(const riddles::Condition& condition);
+    // One question about the condition's item, ending in "?".
+    std::string question(const riddles::Condition& condition);
+    // The sentence patterns of the record, complete for every pair of categories.
+    riddles::SentencePatterns patterns() const;
+
+private:
+    std::string noun(int category, int value, bool variant);
+    std::string has(int category, int value, bool variant);
+    std::string hasNot(int category, int value);
+    std::string sidePhrase(int offset, bool variant) const;
+    std::string ordinal(int house) const;
+    int pick(int n);
+
+    const Sheet& sheet_;
+    std::mt19937 random_;
+    std::vector<int> last_;  // the form chosen last, per action
+};
+
+// The hint-sentence builder's reading of sentence patterns: the sentence it
+// makes for a condition, or nothing where the patterns give none (an action
+// it does not build, a missing entry or phrase).
+std::optional<std::string> patternSentence(const riddles::Condition& condition, const riddles::CategoryTable& table,
+                                           const riddles::SentencePatterns& patterns);
+
+// Every sentence the builder can make from the patterns with the table's
+// values, each checked for placeholders left in it; the problems found.
+std::vector<std::string> patternProblems(const riddles::SentencePatterns& patterns, const riddles::CategoryTable& table);
+
+// The first character upper-case when it is a lower-case ASCII letter.
+std::string capitalised(std::string s);
+
+}  // namespace riddlemake

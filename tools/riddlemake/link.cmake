@@ -1,0 +1,3 @@
+target_link_libraries(${name} PRIVATE game_riddles)
+# Default places of the library and of the facts table, for runs from anywhere.
+target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -1,0 +1,189 @@
+// riddlemake: the content pipeline. For each sheet it finds a model when the
+// sheet has none (or --new-model is given) and stores it in the sheet, then
+// writes the finished record riddle_<lang>_<n>.json, checked by the content
+// checker first. README.md describes the sheet format.
+//
+//   riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...
+//
+// FOLDER defaults to the source tree's data/lib/riddles, FILE to its
+// content/riddle_facts.json. Exit status: 0 when every record was written,
+// 1 when a sheet failed (its problems printed), 2 on a usage error.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "ModelMaker.hpp"
+#include "Realiser.hpp"
+#include "RecordBuilder.hpp"
+#include "Sheet.hpp"
+#include "lib/riddles/JsonText.hpp"
+#include "lib/riddles/RiddleCheck.hpp"
+#include "lib/riddles/RiddleCodec.hpp"
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Writes beside the target, then renames over it, so a failed write leaves the old file.
+bool writeFileAtomically(const fs::path& path, const std::string& text) {
+    const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temp, path, error);
+    if (error) fs::remove(temp);
+    return !error;
+}
+
+// The sheet with its model stored after "facts" (or at the end).
+json withModel(const json& sheet, const riddles::RiddleModel& model) {
+    json out = json::object();
+    bool placed = false;
+    for (auto it = sheet.begin(); it != sheet.end(); ++it) {
+        if (it.key() == "model") continue;
+        out[it.key()] = it.value();
+        if (it.key() == "facts") {
+            out["model"] = riddles::encodeRiddleModel(model);
+            placed = true;
+        }
+    }
+    if (!placed) out["model"] = riddles::encodeRiddleModel(model);
+    return out;
+}
+
+int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs::path& outFolder, bool newModel, bool show) {
+    const std::string name = sheetPath.string();
+    const auto text = readFile(sheetPath);
+    if (!text) {
+        std::cout << name << ": cannot be read\n";
+        return 1;
+    }
+    auto parsed = riddles::parseJsonText(*text);
+    if (!parsed) {
+        std::cout << name << ": " << parsed.error() << "\n";
+        return 1;
+    }
+    auto sheet = riddlemake::decodeSheet(parsed.value());
+    if (!sheet) {
+        std::cout << name << ": " << sheet.error() << "\n";
+        return 1;
+    }
+    if (!sheet.value().model || newModel) {
+        auto spec = riddlemake::specFor(facts, sheet.value().number, sheet.value().facts);
+        if (!spec) {
+            std::cout << name << ": " << spec.error() << "\n";
+            return 1;
+        }
+        std::mt19937 random(sheet.value().seed);
+        auto made = riddlemake::makeModel(spec.value(), random, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
+        if (!made) {
+            std::cout << name << ": " << made.error() << "\n";
+            return 1;
+        }
+        sheet.value().model = made.value().model;
+        if (!writeFileAtomically(sheetPath, riddles::writeJsonText(withModel(parsed.value(), made.value().model)))) {
+            std::cout << name << ": the model could not be stored in the sheet\n";
+            return 1;
+        }
+        const auto& d = made.value().deduction;
+        std::cerr << name << ": kept a model of difficulty " << d.difficulty() << " (target " << spec.value().difficulty << ")\n";
+    }
+    auto record = riddlemake::buildRecord(sheet.value(), *sheet.value().model, facts);
+    if (!record) {
+        std::cout << name << ": " << record.error() << "\n";
+        return 1;
+    }
+    const std::string fileName = "riddle_" + sheet.value().language + "_" + std::to_string(sheet.value().number) + ".json";
+    const std::string recordText = riddles::writeJsonText(record.value());
+
+    // The new record with the records of its number in other languages, for the twin rule.
+    std::vector<riddles::RecordFile> files{{fileName, recordText}};
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(outFolder, error)) {
+        const std::string other = entry.path().filename().string();
+        auto address = riddles::parseRecordFileName(other);
+        if (!address || other == fileName || address->second != sheet.value().number) continue;
+        if (auto t = readFile(entry.path())) files.push_back({other, *t});
+    }
+    const auto problems = riddles::checkLibrary(files, facts);
+    for (const auto& p : problems) std::cout << name << ": " << riddles::formatProblem(p) << "\n";
+    if (!problems.empty()) return 1;
+    if (!writeFileAtomically(outFolder / fileName, recordText)) {
+        std::cout << name << ": " << (outFolder / fileName).string() << " could not be written\n";
+        return 1;
+    }
+    if (show) {
+        for (const auto& r : record.value()["data"]) std::cout << r["name"].get<std::string>() << "\n";
+        // How a symbolic riddle borrowing these categories words the same conditions.
+        auto decoded = riddles::decodeLibraryRecord(record.value());
+        if (decoded && decoded.value().generateTexts) {
+            std::cout << "-- from the sentence patterns:\n";
+            for (const auto& c : decoded.value().riddle_model.conditions)
+                if (auto sentence = riddlemake::patternSentence(c, decoded.value().categoryes, *decoded.value().generateTexts))
+                    std::cout << *sentence << (c.action == riddles::Action::Question ? "?" : "") << "\n";
+        }
+    }
+    std::cerr << name << ": wrote " << (outFolder / fileName).string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path factsPath = fs::path(QF_SOURCE_DIR) / "content/riddle_facts.json";
+    fs::path outFolder = fs::path(QF_SOURCE_DIR) / "data/lib/riddles";
+    bool newModel = false;
+    bool show = false;
+    std::vector<fs::path> sheets;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--facts" && i + 1 < argc) factsPath = argv[++i];
+        else if (arg == "--out" && i + 1 < argc) outFolder = argv[++i];
+        else if (arg == "--new-model") newModel = true;
+        else if (arg == "--show") show = true;
+        else if (!arg.empty() && arg[0] != '-') sheets.emplace_back(arg);
+        else {
+            std::cerr << "usage: riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...\n";
+            return 2;
+        }
+    }
+    if (sheets.empty()) {
+        std::cerr << "usage: riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...\n";
+        return 2;
+    }
+    const auto factsText = readFile(factsPath);
+    if (!factsText) {
+        std::cerr << factsPath.string() << ": cannot be read\n";
+        return 2;
+    }
+    auto facts = riddles::RiddleFacts::fromJsonText(*factsText);
+    if (!facts) {
+        std::cerr << factsPath.string() << ": " << facts.error() << "\n";
+        return 2;
+    }
+    int status = 0;
+    for (const auto& sheet : sheets) status = std::max(status, make(sheet, facts.value(), outFolder, newModel, show));
+    return status;
+}
