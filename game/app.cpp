@@ -1,0 +1,118 @@
+#include "app.hpp"
+
+#include "lib/appContext.hpp"
+#include "lib/backKey.hpp"
+#include "scenes/menu.hpp"
+#include "scenes/preview.hpp"
+
+#include <engine/log.hpp>
+#include <engine/runtime.hpp>
+
+void registerScenes(AppContext& app) {
+    engine::SceneManager& scenes = app.runtime.scenes();
+    scenes.registerScene("scenes.preview", [&app] { return std::make_unique<Preview>(app); });
+    scenes.registerScene("scenes.menu", [&app] { return std::make_unique<Menu>(app); });
+}
+
+namespace {
+
+void onSystemEvent(AppContext& app, const engine::SystemEvent& e) {
+    engine::Runtime& rt = app.runtime;
+    switch (e.type) {
+        case engine::SystemEventType::ApplicationStart:
+            app.dialogs.updateStatistic();
+            // The screen does not dim while the app runs.
+            rt.native().setIdleTimer(false);
+            rt.scenes().gotoScene("scenes.preview");
+            break;
+        case engine::SystemEventType::ApplicationExit:
+            rt.native().setIdleTimer(true);
+            break;
+        case engine::SystemEventType::ApplicationSuspend:
+        case engine::SystemEventType::ApplicationResume:
+            break;
+    }
+}
+
+AdvertIds advertIds(const engine::Installation& inst) {
+    return {inst.text("adsAppId"), inst.text("adsBannerUnitId"), inst.text("adsInterstitialUnitId"),
+            inst.text("adsRewardedVideoUnitId")};
+}
+
+}  // namespace
+
+riddles::Status startApp(AppContext& app) {
+    engine::Runtime& rt = app.runtime;
+
+    // The UI text table comes first: the settings record is read after it.
+    if (auto loaded = app.languages.load(rt.files(), app.deviceFacts.appName); !loaded) {
+        return riddles::Failure{"the UI text table cannot be loaded: " + loaded.error()};
+    }
+
+    // 1. Display defaults: no status bar, the game's background; shapes are white by default.
+    rt.native().setStatusBarHidden(true);
+    rt.display().background = engine::Color::rgb255(37, 39, 46);
+    // 2. The random source, seeded once.
+    rt.random().seed(static_cast<std::mt19937::result_type>(app.calendar.unixSeconds()));
+    // 3.
+    app.flagSaveRiddleSolvingSteps = false;
+    app.rVideoDone = false;
+    // 4. Adverts only on a real Android-store device; the main menu starts the service.
+    if (app.device.isDevice && app.device.isGoogle) {
+        app.advertising = makeAdvertising(rt.ads(), rt.timers(), app.settings, app.rVideoDone,
+                                          advertIds(rt.installation()));
+    } else {
+        app.advertising = makeNoAdvertising();
+    }
+    // 5.
+    app.adsInit = false;
+
+    // 6. The settings record, or a first start.
+    const std::string recorderPath = rt.installation().text("recorderPath");
+    SettingsRecord::StartRead read = app.settings.readAtStart();
+    engine::Json working;
+    if (read.state == SettingsRecord::StartState::Loaded) {
+        working = std::move(read.record);
+    } else {
+        working = settings::firstRunDefaults(DetermineTheLanguage(app.deviceFacts.preferredLanguage), recorderPath);
+        app.settings.save(working);
+        app.oldRelease.createFoldersForGame();
+    }
+
+    // 7. The language, once it is known to be one of the twelve.
+    app.thisLanguage = settings::readLanguage(working);
+    if (!app.thisLanguage && !settings::isMissing(working, "language")) {
+        engine::log::warn("settings: language is not one of the interface languages; the first entry is used");
+    }
+
+    // 8. The repairs, with the release-28 step among them; 9. written.
+    settings::RepairContext repairs;
+    repairs.loadFilters = [&app] {
+        return app.utility.loadTable("usersRiddles/filters.json").value_or(engine::Json::object());
+    };
+    repairs.updateToRelease28 = [&app] { app.oldRelease.updateToRelease28(); };
+    repairs.recorderPath = recorderPath;
+    settings::applyRepairs(working, repairs);
+    app.settings.save(working);
+
+    // 10 to 16. The release migrations and the flags after them.
+    runReleaseMigrations(ReleaseMigrations::of(app.oldRelease), app.settings, working);
+
+    // 17. Analytics on real devices only.
+    app.analyticsFlag = false;
+    app.secondAnalyticsFlag = false;
+    if (app.device.isDevice) {
+        rt.analytics().init();
+        app.analyticsFlag = true;
+    }
+
+    // 18. The back key, except on Apple devices and without key events.
+    if (!app.device.isApple && app.keyEventsAvailable) {
+        rt.addKeyListener([&app](const engine::KeyEvent& e) { return handleBackKey(app, e); });
+    }
+    // 19.
+    if (app.device.isAndroid) rt.native().setImmersiveSticky();
+    // 20.
+    rt.addSystemListener([&app](const engine::SystemEvent& e) { onSystemEvent(app, e); });
+    return riddles::Ok{};
+}

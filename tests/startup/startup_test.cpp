@@ -1,0 +1,234 @@
+// The start-up road end to end on the virtual clock: the first start, the
+// logo screen's wait, an existing and a corrupt settings record, and what
+// the device flags switch on.
+#include "startup_rig.hpp"
+
+#include "lib/backKey.hpp"
+
+#include <engine/testkit.hpp>
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+namespace {
+
+Json expectedFirstRecord(rig::Boot& b, const std::string& language) {
+    Json r = settings::firstRunDefaults(language, b.rt().installation().text("recorderPath"));
+    r["checkUpdateRelease46"] = true;
+    return r;
+}
+
+}  // namespace
+
+TEST(StartupRoad, FirstStartWithAGermanDevice) {
+    rig::Boot b(rig::deviceProfile({{"preferredLanguage", "de"}}));
+    b.start();
+
+    // The record holds exactly the first-run defaults, in German.
+    EXPECT_EQ(b.record().dump(), expectedFirstRecord(b, "de").dump());
+    EXPECT_EQ(b.app.thisLanguage, std::optional<std::string>("de"));
+    for (std::string_view folder : OldRelease::GameFolders) {
+        EXPECT_TRUE(fs::is_directory(b.docs(std::string(folder)))) << folder;
+    }
+    // The launch is counted once, the screen kept awake, the status bar hidden.
+    EXPECT_EQ(b.json("statistics.json").dump(),
+              R"({"status":"idle","table":[{"year":2024,"month":5,"day":17,"count":1}]})");
+    EXPECT_FALSE(b.host.native().idleTimer());
+    EXPECT_EQ(b.host.native().statusBarRequests, std::vector<bool>{true});
+    // In the simulator neither adverts nor analytics start.
+    EXPECT_FALSE(b.app.analyticsFlag);
+    EXPECT_FALSE(b.app.secondAnalyticsFlag);
+    EXPECT_EQ(b.host.analytics().initCalls, 0);
+    // The desktop's model name is not an Apple one, so it counts as Android.
+    EXPECT_TRUE(b.app.device.isAndroid);
+    EXPECT_EQ(b.host.native().immersiveRequests, 1);
+
+    // The logo screen until 2000 ms after it appeared, then the main menu.
+    EXPECT_EQ(b.current(), "scenes.preview");
+    EXPECT_TRUE(engine::testkit::isShown(b.rt(), "previewLogo"));
+    b.host.advance(1999);
+    EXPECT_EQ(b.current(), "scenes.preview");
+    EXPECT_FALSE(b.rt().scenes().isBuilt("scenes.menu"));
+    EXPECT_FALSE(b.app.adsInit);
+    b.host.advance(1);
+    EXPECT_EQ(b.current(), "scenes.menu");
+    EXPECT_TRUE(b.app.adsInit);
+    EXPECT_TRUE(b.record()["gdprResult"].get<bool>());
+    // The logo screen stays built; nothing was counted twice.
+    EXPECT_TRUE(b.rt().scenes().isBuilt("scenes.preview"));
+    b.host.advance(100);
+    EXPECT_TRUE(engine::testkit::isShown(b.rt(), "menuTitle"));
+    EXPECT_EQ(b.json("statistics.json")["table"][0]["count"], 1);
+
+    // The exit event lets the screen dim again.
+    b.rt().dispatchSystem({engine::SystemEventType::ApplicationExit});
+    EXPECT_TRUE(b.host.native().idleTimer());
+}
+
+TEST(StartupRoad, ADeviceLanguageOutsideTheTwelveStartsInEnglish) {
+    for (const char* locale : {"pt-BR", "DE", "zh", ""}) {
+        rig::Boot b(rig::deviceProfile({{"preferredLanguage", locale}}));
+        b.start();
+        EXPECT_EQ(b.record()["language"], "en") << locale;
+    }
+}
+
+TEST(StartupRoad, ConsentDefaultComesWithTheMenuNotBefore) {
+    rig::Boot b;
+    Json old = settings::firstRunDefaults("fr", "rec");
+    old.erase("gdprResult");
+    old["checkUpdateRelease46"] = true;
+    b.write("myData.json", old.dump());
+    b.start();
+    b.host.advance(1999);
+    EXPECT_FALSE(b.record().contains("gdprResult"));
+    b.host.advance(1);
+    EXPECT_EQ(b.record()["gdprResult"], true);
+    EXPECT_EQ(b.current(), "scenes.menu");
+}
+
+TEST(StartupRoad, AStoredRefusalOfConsentIsKept) {
+    rig::Boot b;
+    Json old = settings::firstRunDefaults("fr", "rec");
+    old["gdprResult"] = false;
+    b.write("myData.json", old.dump());
+    b.start();
+    b.host.advance(2100);
+    EXPECT_EQ(b.record()["gdprResult"], false);
+}
+
+TEST(StartupRoad, AnExistingRecordIsRepairedAndKeepsWhatItHolds) {
+    rig::Boot b;
+    b.write("myData.json", R"({"language":"pl","countCoins":250,"myOwnKey":{"a":1},"musicOn":false})");
+    rig::LogCapture log;
+    b.start();
+    Json r = b.record();
+    EXPECT_EQ(b.app.thisLanguage, std::optional<std::string>("pl"));
+    EXPECT_EQ(r["countCoins"], 250);
+    EXPECT_EQ(r["musicOn"], false);
+    EXPECT_EQ(r["myOwnKey"], (Json{{"a", 1}}));
+    EXPECT_EQ(r["countBonus"], 3);
+    EXPECT_EQ(r["symbolicHint"], 1);
+    // Every release flag is set after one start; no first-start folders are made.
+    for (const char* flag : {"checkUpdateRelease28", "checkUpdateRelease31", "checkUpdateRelease46",
+                             "checkUpdateRelease51", "checkUpdateRelease123"}) {
+        EXPECT_EQ(r[flag], true) << flag;
+    }
+    EXPECT_EQ(r["checkUpdateRelease121"], false);
+    EXPECT_FALSE(fs::exists(b.docs("thematicRiddles")));
+    EXPECT_TRUE(log.contains("countBonus=nil"));
+    EXPECT_TRUE(log.contains("checkUpdateRelease123=nil"));
+}
+
+TEST(StartupRoad, ALanguageThatIsNotOneOfTheTwelveIsNeverUsed) {
+    rig::Boot b;
+    b.write("myData.json", R"({"language":"../../etc"})");
+    rig::LogCapture log;
+    b.start();
+    EXPECT_EQ(b.app.thisLanguage, std::nullopt);
+    // It stays in the record as it was; the lookup answers from the first entry.
+    EXPECT_EQ(b.record()["language"], "../../etc");
+    EXPECT_EQ(b.app.languages.getTextByLanguage("riddle", "riddle"), "Загадка");
+    EXPECT_TRUE(log.contains("not one of the interface languages"));
+}
+
+TEST(StartupRoad, ARecordThatDoesNotDecodeIsMovedAsideBeforeDefaults) {
+    for (const char* badText : {"{\"countCoins\": 12,", "[1, 2]", "null"}) {
+        const std::string bad = badText;
+        rig::Boot b;
+        b.write("myData.json", bad);
+        rig::LogCapture log;
+        b.start();
+        const std::string aside = "myData.json.corrupt-20240517-101500";
+        ASSERT_TRUE(fs::exists(b.docs(aside))) << bad;
+        EXPECT_EQ(b.read(aside), bad);
+        EXPECT_TRUE(log.contains("moved to")) << bad;
+        EXPECT_EQ(b.record().dump(), expectedFirstRecord(b, "en").dump()) << bad;
+        EXPECT_TRUE(fs::is_directory(b.docs("generator/sklets/saves"))) << bad;
+    }
+}
+
+TEST(StartupRoad, ASecondCorruptRecordOnTheSameSecondDoesNotReplaceTheFirst) {
+    rig::Boot b;
+    b.write("myData.json.corrupt-20240517-101500", "first");
+    b.write("myData.json", "second");
+    b.start();
+    EXPECT_EQ(b.read("myData.json.corrupt-20240517-101500"), "first");
+    EXPECT_EQ(b.read("myData.json.corrupt-20240517-101500-2"), "second");
+}
+
+TEST(StartupRoad, OnARealAndroidPhoneAnalyticsAdvertsAndImmersiveModeStart) {
+    rig::Boot b(rig::androidPhone());
+    b.start();
+    EXPECT_TRUE(b.app.analyticsFlag);
+    EXPECT_FALSE(b.app.secondAnalyticsFlag);
+    EXPECT_EQ(b.host.analytics().initCalls, 1);
+    EXPECT_EQ(b.host.native().immersiveRequests, 1);
+    b.app.logAnalyticsEvent("menu", "Press button Setting", "menu_settingButton");
+    ASSERT_EQ(b.host.analytics().events.size(), 1u);
+
+    // The first menu of the run starts the advertising service, later ones do not.
+    EXPECT_EQ(b.host.ads().count("init"), 0);
+    b.host.advance(2100);
+    EXPECT_EQ(b.current(), "scenes.menu");
+    EXPECT_EQ(b.host.ads().count("init"), 1);
+    EXPECT_EQ(b.host.ads().calls[0].arg, b.rt().installation().text("adsAppId"));
+    b.rt().scenes().gotoScene("scenes.preview");
+    b.host.flush();
+    engine::testkit::pressBack(b.host);  // rebuilds the menu
+    b.host.advance(100);
+    EXPECT_EQ(b.current(), "scenes.menu");
+    EXPECT_EQ(b.host.ads().count("init"), 1);
+}
+
+TEST(StartupRoad, OnAnAppleDeviceOrWithoutKeyEventsTheBackKeyIsLeftToThePlatform) {
+    {
+        rig::Boot b(rig::deviceProfile({{"environment", "device"}, {"model", "iPhone14,2"}, {"platform", "iOS"}}));
+        b.start();
+        EXPECT_FALSE(engine::testkit::pressBack(b.host));
+        EXPECT_EQ(b.host.native().immersiveRequests, 0);
+        EXPECT_TRUE(b.app.analyticsFlag);
+    }
+    {
+        rig::Boot b;
+        b.app.keyEventsAvailable = false;
+        b.start();
+        b.host.advance(2100);
+        EXPECT_FALSE(engine::testkit::pressBack(b.host));
+        EXPECT_EQ(b.exitProcessCalls, 0);
+    }
+}
+
+TEST(StartupRoad, BackDuringTheLogoWaitOpensTheMenuAtOnceAndTheWaitStillEnds) {
+    rig::Boot b(rig::androidPhone());
+    Json old = settings::firstRunDefaults("en", "rec");
+    old.erase("gdprResult");
+    b.write("myData.json", old.dump());
+    b.start();
+    b.host.advance(500);
+    EXPECT_TRUE(engine::testkit::pressBack(b.host));
+    b.host.advance(100);
+    EXPECT_EQ(b.current(), "scenes.menu");
+    EXPECT_FALSE(b.record().contains("gdprResult"));
+    b.host.advance(1400);
+    EXPECT_EQ(b.record()["gdprResult"], true);
+    EXPECT_EQ(b.current(), "scenes.menu");
+    EXPECT_EQ(b.host.ads().count("init"), 1);
+}
+
+TEST(StartupRoad, AMissingTextTableIsAStartFailure) {
+    fs::path empty = fs::temp_directory_path() / ("qf-startup-noresources-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    {
+        engine::HeadlessOptions o;
+        o.resourceDir = empty;
+        engine::HeadlessHost host(o);
+        AppContext app(host.runtime());
+        registerScenes(app);
+        rig::LogCapture log;
+        auto started = startApp(app);
+        ASSERT_FALSE(started.ok());
+        EXPECT_NE(started.error().find("lib/languages/index.json"), std::string::npos);
+    }
+    fs::remove_all(empty);
+}
