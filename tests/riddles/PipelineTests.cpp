@@ -1,0 +1,185 @@
+// The content pipeline: specs from the facts, the model maker, the realiser
+// and its sentence patterns, and whole records that pass the checker.
+#include <gtest/gtest.h>
+
+#include "Deduction.hpp"
+#include "Files.hpp"
+#include "ModelMaker.hpp"
+#include "Realiser.hpp"
+#include "RecordBuilder.hpp"
+#include "Sheet.hpp"
+#include "lib/riddles/JsonText.hpp"
+#include "lib/riddles/RiddleCodec.hpp"
+#include "lib/riddles/SolutionCounter.hpp"
+
+using namespace riddles;
+using namespace riddlemake;
+
+namespace {
+
+Sheet sheet(int fromNumber, int asNumber) {
+    auto j = parseJsonText(files::read(std::filesystem::path(QF_SOURCE_DIR) / "content/sheets/en" / (std::to_string(fromNumber) + ".json"))).value();
+    j["number"] = asNumber;
+    j.erase("title");
+    j.erase("hints");
+    j.erase("model");
+    auto s = decodeSheet(j);
+    EXPECT_TRUE(s) << s.error();
+    return s.value();
+}
+
+}  // namespace
+
+TEST(ModelMaker, SpecsFollowTheFacts) {
+    struct Case {
+        int number;
+        int conditions;
+        std::vector<int> questionsAt;
+        std::string algo;
+    };
+    const Case cases[] = {{1, 16, {1}, "head"}, {2, 20, {1, 2}, "head"}, {5, 17, {1}, "classic_v2_5x5"}, {43, 16, {12}, "classic_v1_5x5"},
+                          {72, 18, {4}, "classic_v2_5x5"}, {221, 17, {17}, "classic_v2_5x5"}};
+    for (const Case& tc : cases) {
+        auto spec = specFor(files::facts(), tc.number, nlohmann::ordered_json::object());
+        ASSERT_TRUE(spec) << tc.number << ": " << spec.error();
+        EXPECT_EQ(spec.value().conditions, tc.conditions);
+        EXPECT_EQ(spec.value().questionsAt, tc.questionsAt);
+        EXPECT_EQ(spec.value().algo, tc.algo);
+        int hints = 0;
+        for (const auto& [a, n] : spec.value().actions) hints += n;
+        EXPECT_EQ(hints, tc.conditions - static_cast<int>(tc.questionsAt.size())) << tc.number;
+    }
+    // A sheet may not contradict the facts, and must name numberRiddle where the facts fix none.
+    EXPECT_FALSE(specFor(files::facts(), 24, nlohmann::ordered_json{{"actions", {{"inside", 8}}}}));
+    EXPECT_FALSE(specFor(files::facts(), 150, nlohmann::ordered_json::object()));
+    EXPECT_TRUE(specFor(files::facts(), 150, nlohmann::ordered_json{{"numberRiddle", 812}}));
+}
+
+TEST(ModelMaker, MadeRecordsPassTheCheckerForFixedNumbers) {
+    // Numbers whose facts fix much: counts, fixed conditions, loose counts, two arrangements.
+    for (int number : {1, 2, 6, 17, 21, 43, 53, 72, 145, 329}) {
+        SCOPED_TRACE(number);
+        Sheet s = sheet(3, number);
+        if (number == 1) s.title = "Our first walk through the market, Riddle #1";
+        auto spec = specFor(files::facts(), number, s.facts);
+        ASSERT_TRUE(spec) << spec.error();
+        spec.value().candidates = 3;
+        std::mt19937 random(static_cast<unsigned>(number));
+        auto made = makeModel(spec.value(), random);
+        ASSERT_TRUE(made) << made.error();
+        const auto& cs = made.value().model.conditions;
+        EXPECT_EQ(countSolutions(cs, {.limit = 3}), spec.value().solutions);
+        if (spec.value().solutions == 1) {
+            EXPECT_TRUE(made.value().deduction.solved);
+        }
+        auto record = buildRecord(s, made.value().model, files::facts());
+        ASSERT_TRUE(record) << record.error();
+        const std::string name = "riddle_en_" + std::to_string(number) + ".json";
+        for (const auto& p : checkLibrary({{name, writeJsonText(record.value())}}, files::facts())) ADD_FAILURE() << formatProblem(p);
+    }
+}
+
+TEST(ModelMaker, LaterNumbersAreHarder) {
+    auto made = [](int number) {
+        auto spec = specFor(files::facts(), number, nlohmann::ordered_json{{"numberRiddle", number}});
+        EXPECT_TRUE(spec);
+        spec.value().candidates = 6;
+        std::mt19937 random(5);
+        return makeModel(spec.value(), random).value().deduction;
+    };
+    const Deduction early = made(7);
+    const Deduction late = made(320);
+    EXPECT_LT(early.difficulty(), late.difficulty());
+    EXPECT_GT(early.directItems, late.directItems);  // more values by plain chains early on
+}
+
+TEST(Deduction, SolvesByReasoningOrSaysItCannot) {
+    // Category 1 in a chain from a house condition: plain chains place everything.
+    std::vector<Condition> chain;
+    chain.push_back(makeCondition(1, 1, 0, 1, Action::OneHouse));
+    for (int v = 1; v < 5; ++v) chain.push_back(makeCondition(1, v, 1, v + 1, Action::NextRight));
+    for (int c = 2; c <= 5; ++c)
+        for (int v = 1; v <= 5; ++v) chain.push_back(makeCondition(1, v, c, v, Action::Inside));
+    const Deduction d = deduce(chain);
+    EXPECT_TRUE(d.solved);
+    EXPECT_EQ(d.directItems, 25);
+    EXPECT_EQ(d.rounds, 0);
+    // Without the house condition the chain still fixes everything, by elimination.
+    chain.erase(chain.begin());
+    const Deduction e = deduce(chain);
+    EXPECT_TRUE(e.solved);
+    EXPECT_GT(e.rounds, 0);
+    EXPECT_GT(e.difficulty(), d.difficulty());
+    // Two arrangements: no reasoning can decide.
+    const Condition loose[] = {makeCondition(1, 1, 1, 2, Action::Near)};
+    EXPECT_FALSE(deduce(loose).solved);
+}
+
+TEST(Realiser, SentencesNameBothValuesSideAndDistance) {
+    const Sheet s = sheet(1, 1);
+    Realiser realiser(s, 1);
+    auto text = [&](int c, int v) { return s.categories[static_cast<std::size_t>(c - 1)].values[static_cast<std::size_t>(v - 1)].text; };
+    for (int round = 0; round < 40; ++round) {
+        // "tea" (drink 3) stands two cottages right of "Clara" (neighbour 1).
+        const std::string two = realiser.hint(makeCondition(1, 1, 3, 3, Action::Right2n));
+        EXPECT_NE(two.find("Clara"), std::string::npos) << two;
+        EXPECT_NE(two.find(text(3, 3)), std::string::npos) << two;
+        EXPECT_NE(two.find("two cottages to the"), std::string::npos) << two;
+        // Either B is right of A, or A left of B.
+        const bool bRight = two.find("tea") < two.find("Clara") ? two.find("right") != std::string::npos : two.find("left") != std::string::npos;
+        EXPECT_TRUE(bRight) << two;
+        std::string next = realiser.hint(makeCondition(4, 4, 5, 3, Action::NextLeft));
+        std::transform(next.begin(), next.end(), next.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_TRUE(next.find("directly to the") != std::string::npos || next.find("immediately to the") != std::string::npos) << next;
+        const std::string house = realiser.hint(makeCondition(3, 4, 0, 4, Action::OneHouse));
+        EXPECT_TRUE(house.find("fourth") != std::string::npos || house.find("number 4") != std::string::npos) << house;
+        const std::string not_ = realiser.hint(makeCondition(1, 2, 4, 5, Action::InsideNot));
+        EXPECT_NE(not_.find("not"), std::string::npos) << not_;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(not_[0]))) << not_;
+        EXPECT_EQ(not_.back(), '.');
+    }
+    EXPECT_EQ(realiser.question(makeCondition(3, 5, 0, 0, Action::Question)), "Who drinks coffee?");
+    EXPECT_EQ(realiser.question(makeCondition(1, 2, 0, 0, Action::Question)), "In which cottage does Edith live?");
+}
+
+TEST(Realiser, SentencePatternsAreCompleteAndTheBuilderReadsThemRight) {
+    const Sheet s = sheet(4, 4);
+    Realiser realiser(s, 4);
+    const SentencePatterns patterns = realiser.patterns();
+    EXPECT_EQ(patterns.insides->size(), 10u);
+    EXPECT_EQ(patterns.directions->size(), 15u);
+    EXPECT_EQ(patterns.oneHouses->size(), 5u);
+    EXPECT_EQ(patterns.questions->size(), 5u);
+    auto record = decodeLibraryRecordText(files::read(files::library() / "riddle_en_4.json"));
+    ASSERT_TRUE(record);
+    const CategoryTable& table = record.value().categoryes;
+    EXPECT_TRUE(patternProblems(patterns, table).empty());
+    // nextLeft found straight names A first, as standing to the right of B.
+    EXPECT_EQ(*patternSentence(makeCondition(2, 3, 4, 2, Action::NextLeft), table, patterns),
+              "The passenger bound for Zurich travels directly to the right of the passenger with the hatbox.");
+    // The same relation written from the other side reads the same way round.
+    EXPECT_EQ(*patternSentence(makeCondition(4, 2, 2, 3, Action::NextRight), table, patterns),
+              "The passenger bound for Zurich travels directly to the right of the passenger with the hatbox.");
+    EXPECT_EQ(*patternSentence(makeCondition(5, 1, 1, 1, Action::InsideNot), table, patterns),
+              "Miss Dunmore is not the passenger drinking lemon tea.");
+    EXPECT_EQ(*patternSentence(makeCondition(3, 2, 0, 2, Action::OneHouse), table, patterns),
+              "The passenger reading the detective novel is the one in compartment number 2.");
+    EXPECT_FALSE(patternSentence(makeCondition(1, 1, 1, 2, Action::Near), table, patterns));
+    // An incomplete record is reported.
+    SentencePatterns missing = patterns;
+    missing.directionsRight->erase("right3n");
+    EXPECT_FALSE(patternProblems(missing, table).empty());
+}
+
+TEST(RecordBuilder, SheetsRebuildTheShippedRecords) {
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const auto path = std::filesystem::path(QF_SOURCE_DIR) / "content/sheets/en" / (std::to_string(n) + ".json");
+        auto s = decodeSheet(parseJsonText(files::read(path)).value());
+        ASSERT_TRUE(s) << s.error();
+        ASSERT_TRUE(s.value().model);
+        auto record = buildRecord(s.value(), *s.value().model, files::facts());
+        ASSERT_TRUE(record) << record.error();
+        EXPECT_EQ(writeJsonText(record.value()), files::read(files::library() / ("riddle_en_" + std::to_string(n) + ".json")));
+    }
+}
