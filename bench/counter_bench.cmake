@@ -1,0 +1,1 @@
+target_link_libraries(${name} PRIVATE game_riddles game_console_lib)
