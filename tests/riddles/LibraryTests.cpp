@@ -131,6 +131,5 @@ TEST(RiddleLibrary, ChecksIdAndNumberBeforeFormingAPath) {
         EXPECT_NE(result.error().find(tc.reason), std::string::npos) << result.error();
     }
     EXPECT_TRUE(reads.empty());  // no path was ever formed
-    EXPECT_EQ(*riddleRecordPath("ja", 331).value().data(), 'l');
     EXPECT_EQ(riddleRecordPath("ja", 331).value(), "lib/riddles/riddle_ja_331.json");
 }

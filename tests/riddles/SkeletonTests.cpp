@@ -124,6 +124,12 @@ TEST(BacktrackingChecker, EdgeCases) {
     };
     for (const Case& tc : cases) EXPECT_EQ(checker.start({.hints = tc.hints}), tc.satisfiable);
 
+    // The house form is counted like its usual form.
+    const std::vector<Condition> clash{makeCondition(0, 3, 2, 4, Action::OneHouse), makeCondition(2, 4, 0, 4, Action::OneHouse)};
+    const std::vector<Condition> agree{makeCondition(0, 4, 2, 4, Action::OneHouse), makeCondition(2, 4, 0, 4, Action::OneHouse)};
+    EXPECT_EQ(ClassicAlgoritmCreateSkletsSolve::countSolutions(clash, 10), 0);
+    EXPECT_EQ(ClassicAlgoritmCreateSkletsSolve::countSolutions(agree, 10), 10);
+
     // Several solutions: the first in search order (category 1 first, values upward).
     ASSERT_TRUE(checker.start({.hints = std::vector<Condition>{makeCondition(1, 1, 0, 2, Action::OneHouse)}}));
     EXPECT_EQ(checker.s()[0][0], 2);

@@ -4,4 +4,3 @@ file(GLOB riddlemake_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/riddlem
 list(FILTER riddlemake_sources EXCLUDE REGEX "/main\\.cpp$")
 target_sources(${name}_tests PRIVATE ${riddlemake_sources})
 target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/riddlemake)
-target_link_libraries(${name}_tests PRIVATE qf_options)

@@ -45,7 +45,7 @@ struct ModelSpec {
     int candidates = 16;      // models compared before the nearest is kept
 };
 
-// The spec of a number: the facts table's facts, completed from the sheet's
+// What the maker must meet for a number: the facts table's facts, completed from the sheet's
 // "facts" object and the usual form. Fails when they contradict each other.
 riddles::Result<ModelSpec> specFor(const riddles::RiddleFacts& facts, int number, const nlohmann::ordered_json& sheetFacts);
 

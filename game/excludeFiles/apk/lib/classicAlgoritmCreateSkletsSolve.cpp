@@ -40,7 +40,12 @@ std::vector<std::vector<std::string>> ClassicAlgoritmCreateSkletsSolve::getValue
 }
 
 int ClassicAlgoritmCreateSkletsSolve::countSolutions(std::span<const Condition> hints, int limit) {
-    return riddles::countSolutions(hints, {.limit = limit});
+    // The house form {0, house, category, value} becomes {category, value, 0, house}.
+    std::vector<Condition> standard(hints.begin(), hints.end());
+    for (Condition& c : standard)
+        if ((c.action == Action::OneHouse || c.action == Action::OneHouseNot) && c.attribute1 == 0)
+            c = riddles::makeCondition(c.attribute2, c.value2, 0, c.value1, c.action);
+    return riddles::countSolutions(standard, {.limit = limit});
 }
 
 // The relation tests look only from A's side, over every house where A
