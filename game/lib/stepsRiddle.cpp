@@ -1,0 +1,98 @@
+#include "lib/stepsRiddle.hpp"
+
+#include <engine/log.hpp>
+
+namespace play {
+
+using engine::Json;
+
+StepButtonStates stepButtonStates(const std::vector<int>& steps, int thisStep) {
+    if (steps.empty()) return {false, false};
+    if (steps.back() == thisStep && steps.size() == 1) return {false, false};
+    if (steps.back() == thisStep) return {true, false};
+    if (steps.front() == thisStep) return {false, true};
+    return {true, true};
+}
+
+std::vector<StepsRiddle::Step> StepsRiddle::read() const {
+    std::vector<Step> out;
+    auto json = files_.loadJson(file_);
+    if (!json) return out;
+    if (!json->is_array()) {
+        engine::log::warn("undo history is not a list, read as empty: " + file_.string());
+        return out;
+    }
+    for (auto& record : *json) {
+        auto step = record.is_object() ? record.find("step") : record.end();
+        if (!record.is_object() || step == record.end() || !step->is_number_integer() ||
+            !decodeBoardState(record, BoardForm::MaybeEmpty)) {
+            engine::log::warn("undo step is malformed, dropped: " + file_.string());
+            continue;
+        }
+        out.push_back({step->get<int>(), std::move(record)});
+    }
+    return out;
+}
+
+void StepsRiddle::write(const std::vector<Step>& steps) const {
+    Json list = Json::array();
+    for (const auto& s : steps) list.push_back(s.record);
+    if (!files_.saveJson(file_, list)) engine::log::warn("undo history not written: " + file_.string());
+}
+
+void StepsRiddle::report(const std::vector<Step>& steps) const {
+    if (!buttons_) return;
+    std::vector<int> numbers;
+    for (const auto& s : steps) numbers.push_back(s.step);
+    buttons_(stepButtonStates(numbers, thisStep_));
+}
+
+void StepsRiddle::init(ButtonsFn buttons) {
+    write({});
+    thisStep_ = 0;
+    buttons_ = std::move(buttons);
+    report({});
+}
+
+void StepsRiddle::addStep(const BoardState& board) {
+    ++thisStep_;
+    std::vector<Step> steps = read();
+    while (!steps.empty() && steps.back().step >= thisStep_) steps.pop_back();
+    Json record = Json{{"step", thisStep_}};
+    encodeBoardState(board, record);
+    steps.push_back({thisStep_, std::move(record)});
+    write(steps);
+    report(steps);
+}
+
+std::optional<BoardState> StepsRiddle::moveTo(int step) {
+    std::vector<Step> steps = read();
+    for (const auto& s : steps) {
+        if (s.step != step) continue;
+        thisStep_ = step;
+        report(steps);
+        return decodeBoardState(s.record, BoardForm::MaybeEmpty).value();
+    }
+    return std::nullopt;
+}
+
+std::optional<BoardState> StepsRiddle::prevStep() {
+    if (thisStep_ <= 1) return std::nullopt;
+    return moveTo(thisStep_ - 1);
+}
+
+std::optional<BoardState> StepsRiddle::nextStep() { return moveTo(thisStep_ + 1); }
+
+void StepsRiddle::destroy() {
+    write({});
+    thisStep_ = 0;
+    buttons_ = nullptr;
+}
+
+StepButtonStates StepsRiddle::buttonStates() const {
+    std::vector<int> numbers;
+    for (const auto& s : read()) numbers.push_back(s.step);
+    return stepButtonStates(numbers, thisStep_);
+}
+
+}  // namespace play

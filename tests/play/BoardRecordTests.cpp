@@ -1,0 +1,371 @@
+// Stored board records: the codec's checks, the undo history with its button
+// table, time records with their rule table, and the saved boards of a riddle.
+#include "PlayFixtures.hpp"
+#include "TempFolder.hpp"
+
+#include "lib/savedBoards.hpp"
+#include "lib/stepsRiddle.hpp"
+#include "lib/timeRecords.hpp"
+
+#include <engine/log.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Json;
+
+play::BoardState sampleBoard(int firstCell = 3) {
+    play::BoardState b;
+    b.riddleList = {{false, false, 1}, {true, true, 2}, {true, false, 3}};
+    b.fillEmptyLists();
+    b.mas_index[0] = firstCell;
+    b.disableValueList[4][2] = true;
+    return b;
+}
+
+Json encoded(const play::BoardState& b) {
+    Json j = Json::object();
+    play::encodeBoardState(b, j);
+    return j;
+}
+
+// Collects warnings and errors while alive.
+struct LogCapture {
+    std::vector<std::string> lines;
+    LogCapture() {
+        engine::log::setSink([this](engine::log::Level level, const std::string& line) {
+            if (level != engine::log::Level::Info) lines.push_back(line);
+        });
+    }
+    ~LogCapture() { engine::log::setSink(nullptr); }
+};
+
+TEST(BoardCodec, RoundTripKeepsTheBoard) {
+    const auto board = sampleBoard();
+    auto back = play::decodeBoardState(encoded(board), play::BoardForm::Filled);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back.value(), board);
+}
+
+TEST(BoardCodec, RejectsBoardsOutOfForm) {
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"24 cells", [](Json& j) { j["mas_index"].erase(j["mas_index"].begin()); }},
+        {"26 cells", [](Json& j) { j["mas_index"].push_back(1); }},
+        {"index 7", [](Json& j) { j["mas_index"][3] = 7; }},
+        {"index 0", [](Json& j) { j["mas_index"][3] = 0; }},
+        {"index as text", [](Json& j) { j["mas_index"][3] = "2"; }},
+        {"index as a fraction", [](Json& j) { j["mas_index"][3] = 2.5; }},
+        {"mas_index missing", [](Json& j) { j.erase("mas_index"); }},
+        {"five flags", [](Json& j) { j["disableValueList"][2].erase(j["disableValueList"][2].begin()); }},
+        {"24 flag lists", [](Json& j) { j["disableValueList"].erase(j["disableValueList"].begin()); }},
+        {"a flag as number", [](Json& j) { j["disableValueList"][2][3] = 1; }},
+        {"mark 5", [](Json& j) { j["riddleList"][1]["checkImageRect"] = 5; }},
+        {"checkbox missing", [](Json& j) { j["riddleList"][1].erase("checkbox"); }},
+        {"riddleList not a list", [](Json& j) { j["riddleList"] = Json::object(); }},
+    };
+    for (const auto& c : cases) {
+        Json j = encoded(sampleBoard());
+        c.spoil(j);
+        EXPECT_FALSE(play::decodeBoardState(j, play::BoardForm::Filled).ok()) << c.name;
+    }
+}
+
+TEST(BoardCodec, AbsentListsAndMarksReadAsEmptyAndOne) {
+    Json j = encoded(sampleBoard());
+    j.erase("disableValueList");
+    j["riddleList"][2].erase("checkImageRect");
+    auto b = play::decodeBoardState(j, play::BoardForm::Filled);
+    ASSERT_TRUE(b.ok()) << b.error();
+    EXPECT_TRUE(b.value().disableValueList.empty());
+    EXPECT_EQ(b.value().riddleList[2].checkImageRect, 1);
+    // An empty board is an undo step 1, never a saved board.
+    Json empty = Json{{"mas_index", Json::array()}, {"riddleList", Json::array()}, {"disableValueList", Json::array()}};
+    EXPECT_TRUE(play::decodeBoardState(empty, play::BoardForm::MaybeEmpty).ok());
+    EXPECT_FALSE(play::decodeBoardState(empty, play::BoardForm::Filled).ok());
+}
+
+TEST(SavedBoardRecord, LevelMustBeANumberOrAHash) {
+    auto record = play::encodeSavedBoardRecord({*play::LevelKey::number(12), sampleBoard(), 40, "05/03/2024 14:07:09"});
+    EXPECT_EQ(record.begin().key(), "level");
+    ASSERT_TRUE(play::decodeSavedBoardRecord(record).ok());
+    for (Json bad : {Json("../x"), Json("12"), Json(-1), Json(1.5), Json("0123456789ABCDEF0123456789abcdef"), Json()}) {
+        record["level"] = bad;
+        EXPECT_FALSE(play::decodeSavedBoardRecord(record).ok()) << bad.dump();
+    }
+    record["level"] = "0123456789abcdef0123456789abcdef";
+    EXPECT_TRUE(play::decodeSavedBoardRecord(record).ok());
+}
+
+TEST(SavedBoardRecord, DateForm) {
+    EXPECT_EQ(play::formatSaveDate(2024, 3, 5, 14, 7, 9), "05/03/2024 14:07:09");
+    EXPECT_EQ(play::formatSaveDate(987, 12, 31, 0, 0, 0), "31/12/0987 00:00:00");
+}
+
+// --- undo history ---
+
+TEST(StepButtons, Table) {
+    struct Case {
+        std::vector<int> steps;
+        int thisStep;
+        play::StepButtonStates states;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0, {false, false}},
+        {{1}, 1, {false, false}},
+        {{1, 2, 3}, 3, {true, false}},
+        {{1, 2, 3}, 1, {false, true}},
+        {{1, 2, 3}, 2, {true, true}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(play::stepButtonStates(c.steps, c.thisStep), c.states) << c.thisStep;
+}
+
+TEST(StepsRiddle, UndoRedoAndTheDroppedTail) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    play::StepsRiddle steps(files, dir.path() / "stepsRiddle.json");
+    std::vector<play::StepButtonStates> seen;
+    steps.init([&](play::StepButtonStates s) { seen.push_back(s); });
+    ASSERT_EQ(seen.back(), (play::StepButtonStates{false, false}));
+
+    play::BoardState fresh;  // step 1 of a fresh riddle: empty lists
+    fresh.riddleList = {{false, false, 1}, {true, false, 1}};
+    steps.addStep(fresh);
+    EXPECT_EQ(seen.back(), (play::StepButtonStates{false, false}));
+    steps.addStep(sampleBoard(2));
+    steps.addStep(sampleBoard(3));
+    EXPECT_EQ(steps.thisStep(), 3);
+    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, false}));
+
+    auto back = steps.prevStep();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->mas_index[0], 2);
+    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, true}));
+    back = steps.prevStep();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->mas_index.empty());
+    EXPECT_EQ(back->riddleList, fresh.riddleList);
+    EXPECT_EQ(seen.back(), (play::StepButtonStates{false, true}));
+    EXPECT_FALSE(steps.prevStep());
+    EXPECT_EQ(steps.thisStep(), 1);
+
+    auto forward = steps.nextStep();
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(forward->mas_index[0], 2);
+    // A change after an undo drops every later step.
+    steps.addStep(sampleBoard(5));
+    EXPECT_EQ(steps.thisStep(), 3);
+    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, false}));
+    EXPECT_FALSE(steps.nextStep());
+    auto file = files.loadJson(dir.path() / "stepsRiddle.json");
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), 3u);
+    EXPECT_EQ((*file)[2]["mas_index"][0], 5);
+    EXPECT_EQ((*file)[2]["step"], 3);
+
+    steps.destroy();
+    EXPECT_EQ(steps.thisStep(), 0);
+    EXPECT_EQ(*files.loadJson(dir.path() / "stepsRiddle.json"), Json::array());
+}
+
+TEST(StepsRiddle, StepsHoldCopiesOfTheBoard) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    play::StepsRiddle steps(files, dir.path() / "stepsRiddle.json");
+    steps.init({});
+    auto board = sampleBoard(2);
+    steps.addStep(board);
+    board.mas_index[0] = 6;
+    steps.addStep(board);
+    EXPECT_EQ(steps.prevStep()->mas_index[0], 2);
+}
+
+TEST(StepsRiddle, UnreadableFileIsAnEmptyHistoryAndBadStepsAreDropped) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto path = dir.path() / "stepsRiddle.json";
+    play::StepsRiddle steps(files, path);
+    steps.init({});
+    steps.addStep(sampleBoard(2));
+    steps.addStep(sampleBoard(3));
+    files.writeText(path, "not json");
+    LogCapture log;
+    EXPECT_FALSE(steps.prevStep());
+    // A step spoiled on disk is absent: undo cannot land on it.
+    steps.init({});
+    steps.addStep(sampleBoard(2));
+    steps.addStep(sampleBoard(3));
+    Json list = *files.loadJson(path);
+    list[0]["mas_index"][4] = 9;
+    files.saveJson(path, list);
+    EXPECT_FALSE(steps.prevStep());
+    EXPECT_FALSE(log.lines.empty());
+}
+
+// --- time records ---
+
+TEST(TimeRecord, RuleTable) {
+    const auto L = *play::LevelKey::number(7);
+    using TR = play::TimeRecord;
+    struct Case {
+        const char* name;
+        std::optional<TR> current;
+        int seconds;
+        bool solved;
+        TR next;
+    };
+    const std::vector<Case> cases = {
+        {"first check, unsolved", std::nullopt, 0, false, {L, 0, false}},
+        {"first check, solved", std::nullopt, 30, true, {L, 30, true}},
+        {"open, unsolved: the new seconds", TR{L, 500, false}, 120, false, {L, 120, false}},
+        {"open, unsolved, more seconds", TR{L, 100, false}, 300, false, {L, 300, false}},
+        {"first solve takes the solving time", TR{L, 100, false}, 140, true, {L, 140, true}},
+        {"completed, solved faster", TR{L, 300, true}, 200, true, {L, 200, true}},
+        {"completed, solved slower", TR{L, 300, true}, 400, true, {L, 300, true}},
+        {"completed, solved in the same time", TR{L, 300, true}, 300, true, {L, 300, true}},
+        {"completed, unsolved and shorter", TR{L, 300, true}, 10, false, {L, 300, true}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(play::nextTimeRecord(c.current, L, c.seconds, c.solved), c.next) << c.name;
+}
+
+TEST(TimeRecord, FileKeepsOtherKeysAndOtherLevels) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto path = dir.path() / "settings.json";
+    files.saveJson(path, Json{{"contentPositionAllRiddle", -120},
+                              {"timeLevels", Json::array({Json{{"level", 3}, {"seconds", 50}, {"complited", true}},
+                                                          Json{{"level", "3"}, {"seconds", 9}, {"complited", false}}})}});
+    play::KindSettingsFile kind(files, path);
+    const auto three = *play::LevelKey::number(3);
+    const auto four = *play::LevelKey::number(4);
+    EXPECT_EQ(kind.find(three)->seconds, 50);
+    EXPECT_FALSE(kind.find(four));
+    ASSERT_TRUE(kind.write(four, 12, false));
+    ASSERT_TRUE(kind.write(three, 40, true));
+    Json back = *files.loadJson(path);
+    EXPECT_EQ(back["contentPositionAllRiddle"], -120);
+    ASSERT_EQ(back["timeLevels"].size(), 3u);
+    EXPECT_EQ(back["timeLevels"][0]["seconds"], 40);
+    EXPECT_EQ(back["timeLevels"][1]["level"], "3");  // a text level is another riddle
+    EXPECT_EQ(back["timeLevels"][2], (Json{{"level", 4}, {"seconds", 12}, {"complited", false}}));
+}
+
+TEST(TimeRecord, MissingFileIsCreatedAndAMalformedRecordIsReplaced) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto path = dir.path() / "settings.json";
+    play::KindSettingsFile kind(files, path);
+    const auto five = *play::LevelKey::number(5);
+    ASSERT_TRUE(kind.write(five, 0, false));
+    EXPECT_EQ(*files.loadJson(path), (Json{{"timeLevels", Json::array({Json{{"level", 5}, {"seconds", 0}, {"complited", false}}})}}));
+    files.saveJson(path, Json{{"timeLevels", Json::array({Json{{"level", 5}, {"seconds", "many"}, {"complited", true}}})}});
+    LogCapture log;
+    EXPECT_FALSE(kind.find(five));
+    ASSERT_TRUE(kind.write(five, 8, false));
+    EXPECT_EQ(files.loadJson(path)->at("timeLevels").size(), 1u);
+    EXPECT_EQ(kind.find(five)->seconds, 8);
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+// --- saved boards ---
+
+play::SavedBoardRecord saved(const play::LevelKey& level, int firstCell, std::string date) {
+    return {level, sampleBoard(firstCell), 60, std::move(date)};
+}
+
+TEST(SavedBoards, AutosaveOverwritesOnlyTheFirstRecordAndRestoresIt) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto level = *play::LevelKey::number(12);
+    play::SavedBoards saves(files, dir.path(), level);
+    EXPECT_FALSE(saves.restoreAutosave());
+    ASSERT_TRUE(saves.autosaving(saved(level, 2, "01/01/2024 10:00:00")));
+    Json list = *files.loadJson(saves.autosaveFile());
+    ASSERT_EQ(list.size(), 1u);
+    list[0]["extra"] = "kept";
+    list.push_back(encodeSavedBoardRecord(saved(level, 4, "second")));
+    files.saveJson(saves.autosaveFile(), list);
+    ASSERT_TRUE(saves.autosaving(saved(level, 5, "02/01/2024 10:00:00")));
+    list = *files.loadJson(saves.autosaveFile());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["mas_index"][0], 5);
+    EXPECT_EQ(list[0]["extra"], "kept");
+    EXPECT_EQ(list[1]["mas_index"][0], 4);
+    auto restored = saves.restoreAutosave();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->board.mas_index[0], 5);
+    EXPECT_EQ(saves.autosaveFile().filename(), "autosave12.json");
+}
+
+TEST(SavedBoards, CorruptAutosaveIsIgnoredAndLogged) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto level = *play::LevelKey::number(12);
+    play::SavedBoards saves(files, dir.path(), level);
+    for (const std::string& text :
+         {std::string("{not json"), std::string("{\"level\": 12}"),
+          std::string("[{\"level\": 12, \"mas_index\": [1,2,3], \"riddleList\": []}]")}) {
+        files.writeText(saves.autosaveFile(), text);
+        LogCapture log;
+        EXPECT_FALSE(saves.restoreAutosave()) << text;
+        EXPECT_FALSE(log.lines.empty()) << text;
+        EXPECT_TRUE(saves.rows(true).empty()) << text;
+    }
+}
+
+TEST(SavedBoards, RowsAddLoadAndDelete) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto level = *play::LevelKey::hash("0123456789abcdef0123456789abcdef");
+    play::SavedBoards saves(files, dir.path(), level);
+    EXPECT_TRUE(saves.rows(true).empty());
+    ASSERT_TRUE(saves.autosaving(saved(level, 2, "01/01/2024 10:00:00")));
+    EXPECT_EQ(saves.addManual(saved(level, 3, "02/01/2024 11:00:00")), 1);
+    EXPECT_EQ(saves.addManual(saved(level, 4, "03/01/2024 12:00:00")), 2);
+    EXPECT_EQ(saves.addManual(saved(level, 5, "")), 3);
+
+    auto rows = saves.rows(true);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].text, "Level 01234 | 01/01/2024 10:00:00 | autosave");
+    EXPECT_EQ(rows[2].text, "Level 01234 | 03/01/2024 12:00:00 | save 2");
+    EXPECT_EQ(rows[3].text, "Level 01234 |  | save 3");
+    EXPECT_EQ(saves.load(rows[2])->board.mas_index[0], 4);
+    // Without automatic saving the automatic record is not listed.
+    auto manual = saves.rows(false);
+    ASSERT_EQ(manual.size(), 3u);
+    EXPECT_EQ(saves.load(manual[0])->board.mas_index[0], 3);
+
+    // Deleting a manual save renumbers the ones after it.
+    ASSERT_TRUE(saves.remove(rows[1]));
+    rows = saves.rows(true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].text, "Level 01234 | 03/01/2024 12:00:00 | save 1");
+    // Deleting the automatic row leaves its file holding an empty list.
+    ASSERT_TRUE(saves.remove(rows[0]));
+    EXPECT_EQ(*files.loadJson(saves.autosaveFile()), Json::array());
+    EXPECT_EQ(saves.rows(true).size(), 2u);
+    EXPECT_EQ(saves.manualSave(2)->board.mas_index[0], 5);
+    EXPECT_FALSE(saves.manualSave(3));
+}
+
+TEST(SavedBoards, ARecordOfAnotherLevelIsNotLoaded) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    const auto level = *play::LevelKey::number(12);
+    play::SavedBoards saves(files, dir.path(), level);
+    files.saveJson(saves.savesFile(), Json::array({encodeSavedBoardRecord(saved(*play::LevelKey::number(13), 2, "x"))}));
+    LogCapture log;
+    EXPECT_TRUE(saves.rows(false).empty());
+    EXPECT_FALSE(saves.manualSave(1));
+}
+
+TEST(SavedBoards, LongLevelsShowTheirFirstFiveCharacters) {
+    EXPECT_EQ(play::saveRowText(*play::LevelKey::number(1234567), "d", " | save 1"), "Level 12345 | d | save 1");
+    EXPECT_EQ(play::saveRowText(*play::LevelKey::number(7), "d", " | autosave"), "Level 7 | d | autosave");
+}
+
+}  // namespace
