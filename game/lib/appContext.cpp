@@ -1,6 +1,20 @@
 #include "lib/appContext.hpp"
 
+#include <engine/log.hpp>
 #include <engine/runtime.hpp>
+
+namespace {
+
+// Absent records are an expected answer of the library (a language that
+// lacks a riddle), so they are looked up without the resource reader's log line.
+riddles::RiddleLibrary::ResourceReader libraryReader(const engine::Files& files) {
+    return [&files](const std::string& relative) -> std::optional<std::string> {
+        if (!files.resourceExists(relative)) return std::nullopt;
+        return files.readResource(relative);
+    };
+}
+
+}  // namespace
 
 AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
     : runtime(rt),
@@ -15,7 +29,10 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       utility(rt),
       oldRelease(rt.files()),
       dialogs(rt, utility, calendar),
-      timers(rt) {}
+      timers(rt),
+      riddleLibrary(libraryReader(rt.files()), [](const std::string& line) { engine::log::warn(line); }),
+      linksVideoSolving(LinksVideoSolving::load(rt.files())),
+      sklets(Sklets::load(rt.files())) {}
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {
     if (analyticsFlag) runtime.analytics().logEvent(category, action, label);

@@ -10,8 +10,11 @@
 #include "lib/dialogs/dialogs.hpp"
 #include "lib/languages.hpp"
 #include "lib/libValuesList.hpp"
+#include "lib/linksVideoSolving.hpp"
 #include "lib/oldRelease.hpp"
+#include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/settingsRecord.hpp"
+#include "lib/sklets.hpp"
 #include "lib/timers/timers.hpp"
 #include "lib/utility.hpp"
 
@@ -72,6 +75,13 @@ struct AppContext {
     OldRelease oldRelease;
     Dialogs dialogs;
     PlayClock timers;
+    // The riddle library `riddle_<lang>_<n>` of the resource folder, with its
+    // cache of loaded records (shared by every reader for the whole run).
+    riddles::RiddleLibrary riddleLibrary;
+    // The solution-video links and the static symbolic riddles' skeleton
+    // list, read once from the installation data.
+    const LinksVideoSolving linksVideoSolving;
+    const Sklets sklets;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);
