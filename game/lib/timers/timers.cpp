@@ -35,8 +35,17 @@ void PlayClock::init(const ClockParams& p) {
     typeOutput_ = p.typeOutput == "font";
     const double x = p.x.value_or(screen.centerX), y = p.y.value_or(screen.centerY);
 
-    engine::Group& group = display.newGroup(p.sceneGroup ? *p.sceneGroup : display.stage());
+    // Without a place of the caller's, the display floats above every screen;
+    // it then goes with the next init, as nobody else holds it.
+    if (engine::Group* previous = ownGroupAlive_.expired() ? nullptr : ownGroup_) previous->removeSelf();
+    ownGroup_ = nullptr;
+    ownGroupAlive_.reset();
+    engine::Group& group = display.newGroup(p.sceneGroup ? *p.sceneGroup : runtime_.topLayer());
     group.name = "clock";
+    if (!p.sceneGroup) {
+        ownGroup_ = &group;
+        ownGroupAlive_ = group.liveness();
+    }
     group_ = &group;
     groupAlive_ = group.liveness();
     clockText_ = nullptr;

@@ -38,7 +38,7 @@ struct ClockParams {
     std::string typeOutput;   // "font" gives the text form, anything else the image form
     double xScale = 0.5;      // of each image of the image form
     double yScale = 0.5;
-    engine::Group* sceneGroup = nullptr;  // none: a group of its own on the stage
+    engine::Group* sceneGroup = nullptr;  // none: a group of its own above every screen
     double fontSize = 30;
     engine::Color fontFillColor{1.0f, 0.4f, 0.0f, 1.0f};
     std::string fileName = "img/timers/timer-digits.png";
@@ -89,6 +89,8 @@ private:
     bool typeOutput_ = false;
     engine::Group* group_ = nullptr;
     std::weak_ptr<void> groupAlive_;
+    engine::Group* ownGroup_ = nullptr;  // the group made without a caller's place
+    std::weak_ptr<void> ownGroupAlive_;
     engine::Text* clockText_ = nullptr;
     std::array<engine::Image*, 5> images_{};
     engine::TimerId tick_ = 0;
