@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "lib/riddles/SolutionCounter.hpp"
 
@@ -24,20 +25,6 @@ std::optional<int> sheetInt(const json& j, const char* key) {
 }
 
 int itemOf(int c, int v) { return (c - 1) * 5 + v - 1; }
-
-// The relation a condition states, whichever way round it is written.
-std::tuple<int, int, int, int, int> relation(const Condition& c) {
-    int a1 = c.attribute1, v1 = c.value1, a2 = c.attribute2, v2 = c.value2;
-    Action action = c.action;
-    if (action == Action::Inside || action == Action::InsideNot || action == Action::Near) {
-        if (std::pair(a2, v2) < std::pair(a1, v1)) { std::swap(a1, a2); std::swap(v1, v2); }
-    } else if (riddles::directionOffset(action) < 0) {
-        std::swap(a1, a2);
-        std::swap(v1, v2);
-        action = riddles::mirrorAction(action);
-    }
-    return {a1, v1, a2, v2, static_cast<int>(action)};
-}
 
 struct Slot {
     Action action = Action::Question;
@@ -302,12 +289,13 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
         if (!ok) continue;
 
         auto redraw = [&](std::size_t i) -> bool {
-            std::set<std::tuple<int, int, int, int, int>> taken;
+            std::vector<Condition> taken;
             for (std::size_t j : hintPlaces)
-                if (j != i && cs[j].action != Action::Question) taken.insert(relation(cs[j]));
+                if (j != i && cs[j].action != Action::Question) taken.push_back(riddles::relationForm(cs[j]));
             std::vector<const Condition*> free;
             for (const Condition& o : slots[i].options)
-                if (!taken.count(relation(o))) free.push_back(&o);
+                if (std::none_of(taken.begin(), taken.end(), [&](const Condition& t) { return t.sameAs(riddles::relationForm(o)); }))
+                    free.push_back(&o);
             if (free.empty()) return false;
             cs[i] = *free[static_cast<std::size_t>(draw(static_cast<int>(free.size())))];
             return true;
@@ -345,22 +333,10 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
         // Every question has another answer in the second arrangement.
         auto secondAnswersDiffer = [&]() {
             const riddles::Arrangement canonical = riddles::canonicalArrangement();
-            riddles::Arrangement other = canonical;
-            riddles::forEachSolution(cs, {.limit = 2}, [&](const riddles::Arrangement& a) {
-                if (!(a == canonical)) other = a;
+            const riddles::Arrangement other = riddles::otherSolution(cs).value_or(canonical);
+            return std::all_of(cs.begin(), cs.end(), [&](const Condition& q) {
+                return q.action != Action::Question || riddles::answersDiffer(q, canonical, other);
             });
-            auto firstOf = [](const riddles::Arrangement& a, int house) {
-                for (int v = 1; v <= 5; ++v)
-                    if (a.house(1, v) == house) return v;
-                return 0;
-            };
-            for (const Condition& q : cs) {
-                if (q.action != Action::Question) continue;
-                const int h1 = canonical.house(q.attribute1, q.value1);
-                const int h2 = other.house(q.attribute1, q.value1);
-                if (h1 == h2 || (q.attribute1 != 1 && firstOf(canonical, h1) == firstOf(other, h2))) return false;
-            }
-            return true;
         };
         auto score = [&]() -> std::optional<Score> {
             if (riddles::countSolutions(cs, {.limit = target + 1}) != target) return std::nullopt;

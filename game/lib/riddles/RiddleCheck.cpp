@@ -52,22 +52,6 @@ std::string modelKey(const RiddleModel& m) {
     return key;
 }
 
-// The same relation written the other way round counts as the same condition.
-Condition normalised(const Condition& c) {
-    Condition n = makeCondition(c.attribute1, c.value1, c.attribute2, c.value2, c.action);
-    auto swapItems = [&] {
-        std::swap(n.attribute1, n.attribute2);
-        std::swap(n.value1, n.value2);
-    };
-    if (c.action == Action::Inside || c.action == Action::InsideNot || c.action == Action::Near) {
-        if (std::pair(n.attribute2, n.value2) < std::pair(n.attribute1, n.value1)) swapItems();
-    } else if (directionOffset(c.action) < 0) {
-        swapItems();
-        n.action = mirrorAction(c.action);
-    }
-    return n;
-}
-
 bool hasControlCharacter(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char ch) {
         const auto u = static_cast<unsigned char>(ch);
@@ -384,7 +368,7 @@ private:
             if ((c.action == Action::Inside || c.action == Action::InsideNot) && c.attribute1 == c.attribute2)
                 report("condition " + std::to_string(i + 1) + " (" + std::string(actionName(c.action)) + ") joins two values of one category");
             for (std::size_t j = 0; j < i; ++j)
-                if (normalised(c).sameAs(normalised(cs[j])))
+                if (relationForm(c).sameAs(relationForm(cs[j])))
                     report("condition " + std::to_string(i + 1) + " states condition " + std::to_string(j + 1) + " again");
         }
     }
@@ -433,10 +417,7 @@ private:
 
     void second(const std::vector<Condition>& cs, const ModelFacts& m, const std::string& n) {
         const Arrangement canonical = canonicalArrangement();
-        Arrangement other = canonical;
-        forEachSolution(cs, {.limit = 2}, [&](const Arrangement& a) {
-            if (!(a == canonical)) other = a;
-        });
+        const Arrangement other = otherSolution(cs).value_or(canonical);
         if (!m.secondSolutionSwaps.empty()) {
             Arrangement expected = canonical;
             for (const ValueSwap& s : m.secondSolutionSwaps)
@@ -445,19 +426,10 @@ private:
             if (!(other == expected)) report("the second solution is not the one in which the fixed values trade houses" + n);
         }
         if (m.questionsDifferInSecond)
-            for (const Condition& q : cs) {
-                if (q.action != Action::Question) continue;
-                const int h1 = canonical.house(q.attribute1, q.value1);
-                const int h2 = other.house(q.attribute1, q.value1);
-                auto firstOf = [](const Arrangement& a, int house) {
-                    for (int v = 1; v <= 5; ++v)
-                        if (a.house(1, v) == house) return v;
-                    return 0;
-                };
-                if (h1 == h2 || (q.attribute1 != 1 && firstOf(canonical, h1) == firstOf(other, h2)))
+            for (const Condition& q : cs)
+                if (q.action == Action::Question && !answersDiffer(q, canonical, other))
                     report("the question about " + std::to_string(q.attribute1) + "/" + std::to_string(q.value1) +
                            " has the same answer in both solutions" + n);
-            }
     }
 
     void twin(const Loaded& ref, const Loaded& r) {

@@ -127,7 +127,6 @@ public:
     ModelFacts forNumber(int number) const { return forRecord("", number).model; }
 
 private:
-    struct Row;
     GeneralFacts general_;
     std::vector<LanguageFacts> languageList_;
     std::map<std::string, nlohmann::ordered_json, std::less<>> languageDefaults_;

@@ -135,6 +135,34 @@ std::optional<std::string> wellFormednessProblem(std::span<const Condition> cond
     return std::nullopt;
 }
 
+Condition relationForm(const Condition& c) {
+    Condition n = makeCondition(c.attribute1, c.value1, c.attribute2, c.value2, c.action);
+    auto swapItems = [&] {
+        std::swap(n.attribute1, n.attribute2);
+        std::swap(n.value1, n.value2);
+    };
+    if (c.action == Action::Inside || c.action == Action::InsideNot || c.action == Action::Near) {
+        if (std::pair(n.attribute2, n.value2) < std::pair(n.attribute1, n.value1)) swapItems();
+    } else if (directionOffset(c.action) < 0) {
+        swapItems();
+        n.action = mirrorAction(c.action);
+    }
+    return n;
+}
+
+bool answersDiffer(const Condition& q, const Arrangement& a, const Arrangement& b) {
+    const int ha = a.house(q.attribute1, q.value1);
+    const int hb = b.house(q.attribute1, q.value1);
+    if (ha == hb) return false;
+    if (q.attribute1 == 1) return true;
+    auto firstAt = [](const Arrangement& arr, int house) {
+        for (int v = 1; v <= 5; ++v)
+            if (arr.house(1, v) == house) return v;
+        return 0;
+    };
+    return firstAt(a, ha) != firstAt(b, hb);
+}
+
 int nonQuestionCount(std::span<const Condition> conditions) {
     int n = 0;
     for (const Condition& c : conditions)

@@ -120,6 +120,17 @@ std::optional<std::string> conditionFieldsProblem(const Condition& condition);
 std::optional<std::string> wellFormednessProblem(std::span<const Condition> conditions);
 inline bool isWellFormed(std::span<const Condition> conditions) { return !wellFormednessProblem(conditions); }
 
+// The relation a condition states, written one way: "inside", "insideNot"
+// and "near" with the smaller item first, a leftward direction as the
+// rightward one from the other item. Two conditions state the same relation
+// when their forms are the same (`sameAs`).
+Condition relationForm(const Condition& condition);
+
+// Whether a question has another answer in arrangement `b` than in `a`: its
+// item stands in another house, and, unless it is a value of category 1, the
+// value of category 1 beside it differs too.
+bool answersDiffer(const Condition& question, const Arrangement& a, const Arrangement& b);
+
 // Number of conditions that are not questions (the number of hint rows).
 int nonQuestionCount(std::span<const Condition> conditions);
 

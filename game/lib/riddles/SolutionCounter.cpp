@@ -205,4 +205,13 @@ int countSolutions(std::span<const Condition> conditions, const CountOptions& op
     return search.count;
 }
 
+std::optional<Arrangement> otherSolution(std::span<const Condition> conditions) {
+    const Arrangement canonical = canonicalArrangement();
+    std::optional<Arrangement> other;
+    forEachSolution(conditions, {.limit = 2}, [&](const Arrangement& a) {
+        if (!(a == canonical)) other = a;
+    });
+    return other;
+}
+
 }  // namespace riddles

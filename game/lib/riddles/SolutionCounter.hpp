@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "lib/riddles/RiddleModel.hpp"
@@ -39,5 +40,8 @@ int countSolutions(std::span<const Condition> conditions, const CountOptions& op
 // As countSolutions, calling `visit` with every solution found.
 int forEachSolution(std::span<const Condition> conditions, const CountOptions& options,
                     const std::function<void(const Arrangement&)>& visit);
+
+// A solution other than the canonical one, when the conditions admit one.
+std::optional<Arrangement> otherSolution(std::span<const Condition> conditions);
 
 }  // namespace riddles
