@@ -18,7 +18,7 @@ const engine::Files& shippedFiles() {
 engine::Json listOf(const std::string& prefix) {
     engine::Json list = engine::Json::array();
     for (int i = 1; i <= 10; ++i) {
-        char id[16];
+        char id[32];
         std::snprintf(id, sizeof id, "%s%010d", prefix.c_str(), i);
         list.push_back({{"id", i}, {"link", std::string("https://video.quillfens.example/watch?v=") + id}});
     }
