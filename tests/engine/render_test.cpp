@@ -102,3 +102,20 @@ TEST(Render, UnchangedFrameRasterisesNoText) {
     h.renderFrame();
     EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
 }
+
+TEST(Render, GradientFillsRampAcrossTheWholeShape) {
+    HeadlessHost h({.pixelWidth = 200, .pixelHeight = 100, .contentSize = Size{200, 100}});
+    Runtime& rt = h.runtime();
+    h.runtime().display().background = colors::Black;
+    RectObject& r = rt.display().newRect(rt.sceneLayer(), 100, 50, 200, 100);
+    r.setFillGradient({Color::rgb255(0, 0, 0), Color::rgb255(200, 200, 200), Gradient::Direction::Right});
+    Bitmap frame = h.renderFrame();
+    const int quarter = pixel(frame, 50, 50)[0], middle = pixel(frame, 100, 50)[0], threeQuarters = pixel(frame, 150, 50)[0];
+    EXPECT_NEAR(quarter, 50, 12);
+    EXPECT_NEAR(middle, 100, 12);
+    EXPECT_NEAR(threeQuarters, 150, 12);
+    r.setFillGradient({Color::rgb255(200, 200, 200), Color::rgb255(0, 0, 0), Gradient::Direction::Down});
+    frame = h.renderFrame();
+    EXPECT_NEAR(pixel(frame, 100, 25)[0], 150, 12);
+    EXPECT_NEAR(pixel(frame, 100, 75)[0], 50, 12);
+}

@@ -33,12 +33,15 @@ std::string fillAttr(const Paint& p, std::string& defs) {
             return "fill=\"" + svgColor(p.color) + "\" fill-opacity=\"" + num(p.color.a) + "\"";
         case Paint::Kind::Gradient: {
             const Gradient& g = p.gradient;
-            const char* coords = "x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"";
+            // Percentages: the rasteriser reads bare numbers as user units
+            // even in bounding-box units, which puts the whole ramp into the
+            // first unit of the shape.
+            const char* coords = "x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\"";
             switch (g.direction) {
-                case Gradient::Direction::Down: coords = "x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\""; break;
-                case Gradient::Direction::Up: coords = "x1=\"0\" y1=\"1\" x2=\"0\" y2=\"0\""; break;
-                case Gradient::Direction::Right: coords = "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\""; break;
-                case Gradient::Direction::Left: coords = "x1=\"1\" y1=\"0\" x2=\"0\" y2=\"0\""; break;
+                case Gradient::Direction::Down: coords = "x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\""; break;
+                case Gradient::Direction::Up: coords = "x1=\"0%\" y1=\"100%\" x2=\"0%\" y2=\"0%\""; break;
+                case Gradient::Direction::Right: coords = "x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\""; break;
+                case Gradient::Direction::Left: coords = "x1=\"100%\" y1=\"0%\" x2=\"0%\" y2=\"0%\""; break;
             }
             defs += "<linearGradient id=\"g\" " + std::string(coords) + "><stop offset=\"0\" stop-color=\"" +
                     svgColor(g.from) + "\" stop-opacity=\"" + num(g.from.a) + "\"/><stop offset=\"1\" stop-color=\"" +
