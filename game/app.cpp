@@ -96,7 +96,14 @@ riddles::Status startApp(AppContext& app) {
     app.settings.save(working);
 
     // 10 to 16. The release migrations and the flags after them.
-    runReleaseMigrations(ReleaseMigrations::of(app.oldRelease), app.settings, working);
+    // Release 51 completes old symbolic riddles from their source riddle in
+    // the interface language, else English; nothing when neither loads.
+    auto sourceTable = [&app](int number) -> std::optional<engine::Json> {
+        auto record = app.riddleLibrary.loadWithFallback(app.thisLanguage.value_or("en"), number);
+        if (!record.ok() || !record.value()->raw.contains("categoryes")) return std::nullopt;
+        return record.value()->raw.at("categoryes");
+    };
+    runReleaseMigrations(ReleaseMigrations::of(app.oldRelease, sourceTable), app.settings, working);
 
     // 17. Analytics on real devices only.
     app.analyticsFlag = false;

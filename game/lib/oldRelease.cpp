@@ -4,6 +4,9 @@
 
 #include <engine/log.hpp>
 
+#include "lib/riddles/RiddleCodec.hpp"
+
+#include <cstdio>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -88,15 +91,262 @@ void OldRelease::deleteContent(const std::string& folder) const {
     }
 }
 
-void OldRelease::updateToRelease28() const {}
-void OldRelease::updateToRelease31() const {}
-void OldRelease::release46() const {}
-void OldRelease::updateToRelease51() const {}
-void OldRelease::updateToRelease123() const {}
+// --- Release migrations ---
 
-ReleaseMigrations ReleaseMigrations::of(const OldRelease& o) {
-    return {[&o] { o.updateToRelease31(); }, [&o] { o.release46(); }, [&o] { o.updateToRelease51(); },
-            [&o] { o.updateToRelease123(); }};
+namespace {
+
+constexpr const char* UsersRiddlesList = "usersRiddles/listUsersRiddles.json";
+
+// "Cutting a level below": an old symbolic id (five digits of the source, five
+// of the skeleton, as text or as a number without its leading zeros) becomes
+// the number of its last five characters. Nothing when that is not a number.
+std::optional<int> cutLevel(const engine::Json& level) {
+    std::string text;
+    if (level.is_string()) {
+        text = level.get<std::string>();
+    } else if (level.is_number_integer()) {
+        text = std::to_string(level.get<long long>());
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() > 5) text = text.substr(text.size() - 5);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(text);
+}
+
+std::string oldSymbolicId(int source, int skeleton) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%05d%05d", source, skeleton);
+    return id;
+}
+
+// A time record reduced to the three keys the current layout keeps.
+engine::Json timeRecordOf(const engine::Json& old, std::optional<bool> complited) {
+    engine::Json r = engine::Json::object();
+    r["level"] = old.contains("level") ? old["level"] : engine::Json();
+    r["seconds"] = old.contains("seconds") ? old["seconds"] : engine::Json();
+    if (complited) {
+        r["complited"] = *complited;
+    } else {
+        r["complited"] = old.contains("complited") ? old["complited"] : engine::Json(false);
+    }
+    return r;
+}
+
+engine::Json timeListOf(const engine::Json& table) {
+    if (table.is_object() && table.contains("timeLevels") && table["timeLevels"].is_array()) {
+        return table["timeLevels"];
+    }
+    return engine::Json::array();
+}
+
+}  // namespace
+
+std::optional<engine::Json> OldRelease::loadDocument(const std::string& name) const {
+    fs::path p = resolve(name, Base::Documents);
+    if (p.empty()) return std::nullopt;
+    return files_.loadJson(p);
+}
+
+bool OldRelease::saveDocument(const engine::Json& value, const std::string& name) const {
+    fs::path p = resolve(name, Base::Documents);
+    return !p.empty() && files_.saveJson(p, value);
+}
+
+void OldRelease::updateToRelease28() const {
+    engine::Json settings = loadDocument("generate/generationSettings.json").value_or(engine::Json());
+    if (!settings.is_object()) {
+        settings = engine::Json{{"numberCategory", 1}, {"numberAlgorithm", 1}, {"actuality", false}};
+    }
+    settings["timeLevels"] = engine::Json::array();
+    // Fails, and writes nothing, when the folder "generate" does not exist.
+    saveDocument(settings, "generate/generationSettings.json");
+
+    engine::log::info("Update28: start");
+    for (int source = 1; source <= 57; ++source) {
+        for (int skeleton = 1; skeleton <= 200; ++skeleton) {
+            const std::string id = oldSymbolicId(source, skeleton);
+            const std::string number = std::to_string(source * 100000 + skeleton);
+            for (const std::string& name : {"generate/riddleFile" + id + ".json", "savesRiddles/save" + number + ".json",
+                                            "savesRiddles/autosave" + number + ".json"}) {
+                if (checkFile(name)) {
+                    engine::log::info("Update28: found " + name);
+                    deleteFolder(name);
+                }
+            }
+        }
+    }
+    engine::log::info("Update28: done");
+}
+
+void OldRelease::updateToRelease31() const {
+    auto record = loadDocument("myData.json");
+    if (!record || !record->is_object() || !record->contains("timeLevels") || !(*record)["timeLevels"].is_array()) {
+        return;
+    }
+    engine::Json solved = engine::Json::array();
+    for (const engine::Json& old : (*record)["timeLevels"]) {
+        if (old.is_object()) solved.push_back(timeRecordOf(old, true));
+    }
+    (*record)["timeLevels"] = std::move(solved);
+    saveDocument(*record, "myData.json");
+}
+
+void OldRelease::release46() const {
+    createFolder("usersRiddles");
+    createFolder("usersRiddles/riddles");
+    saveDocument(engine::Json{{"timeLevels", engine::Json::array()}}, "usersRiddles/settings.json");
+}
+
+void OldRelease::moveOldSaves() const {
+    if (!checkFile("savesRiddles")) {
+        engine::log::info("Update51: not found <savesRiddles>");
+        return;
+    }
+    for (const engine::DirEntry& e : files_.list(files_.documentsPath("savesRiddles"))) {
+        if (e.isDirectory) continue;
+        const std::string& name = e.name;
+        std::size_t stem;  // just past the first "autosave", else the first "save"
+        if (std::size_t a = name.find("autosave"); a != std::string::npos) {
+            stem = a + 8;
+        } else if (std::size_t b = name.find("save"); b != std::string::npos) {
+            stem = b + 4;
+        } else {
+            continue;
+        }
+        if (name.size() < stem + 5) continue;
+        const std::string id = name.substr(stem, name.size() - stem - 5);
+        auto list = loadDocument("savesRiddles/" + name);
+        if (!list || !list->is_array()) {
+            engine::log::info("Update51: skipped " + name + ": not a list of saved boards");
+            continue;
+        }
+        if (id.size() <= 5) {
+            saveDocument(*list, "thematicRiddles/saves/" + name);
+        } else if (id.size() <= 10) {
+            auto cut = cutLevel(engine::Json(id));
+            if (!cut) {
+                engine::log::info("Update51: skipped " + name + ": not an old symbolic riddle id");
+                continue;
+            }
+            for (engine::Json& r : *list) {
+                if (!r.is_object() || !r.contains("level")) continue;
+                if (auto level = cutLevel(r["level"])) r["level"] = *level;
+            }
+            saveDocument(*list, "symbolicRiddles/saves/" + name.substr(0, stem) + std::to_string(*cut) + ".json");
+        } else if (id.size() <= 32) {
+            saveDocument(*list, "usersRiddles/saves/" + name);
+        }
+    }
+    deleteContent("savesRiddles");
+}
+
+void OldRelease::moveOldGeneratedRiddles(const SourceTable& sources) const {
+    if (!checkFile("generate")) {
+        engine::log::info("Update51: not found <generate>");
+        return;
+    }
+    for (const engine::DirEntry& e : files_.list(files_.documentsPath("generate"))) {
+        const std::size_t at = e.name.find("riddleFile");
+        if (e.isDirectory || at == std::string::npos || e.name.size() < at + 10 + 5) continue;
+        const std::string id = e.name.substr(at + 10, e.name.size() - at - 10 - 5);
+        auto n = cutLevel(engine::Json(id));
+        auto file = loadDocument("generate/" + e.name);
+        // Only what later readers rely on is checked: the category table and the model.
+        bool usable = n && file && file->is_object() && file->contains("riddleData") && (*file)["riddleData"].is_object();
+        if (usable) {
+            const engine::Json& data = (*file)["riddleData"];
+            usable = data.contains("categoryes") && data.contains("riddle_model") &&
+                     riddles::decodeCategoryTable(data["categoryes"], false).ok() &&
+                     riddles::decodeRiddleModel(data["riddle_model"]).ok();
+        }
+        if (!usable) {
+            engine::log::info("Update51: skipped generate/" + e.name + ": not an old generated riddle");
+            continue;
+        }
+        engine::Json& data = (*file)["riddleData"];
+        data["level"] = *n;
+        const std::string target = "symbolicRiddles/riddles/" + std::to_string(*n) + ".json";
+        if (!saveDocument(*file, target)) continue;
+
+        // Each value keeps the place of its name in the source riddle: the
+        // entry of the same category with the same chooser index.
+        auto stored = loadDocument(target);
+        if (!stored) continue;
+        std::optional<engine::Json> source;
+        if ((*stored).contains("numberCategory") && (*stored)["numberCategory"].is_number_integer()) {
+            source = sources((*stored)["numberCategory"].get<int>());
+        }
+        if (!source) {
+            engine::log::info("Update51: no source riddle for " + target + "; kept without positionOriginal");
+            continue;
+        }
+        engine::Json& table = (*stored)["riddleData"]["categoryes"];
+        for (std::size_t c = 0; c < table.size() && c < source->size(); ++c) {
+            for (engine::Json& entry : table[c]) {
+                for (const engine::Json& from : (*source)[c]) {
+                    if (from.value("index", -1) == entry.value("index", -2)) {
+                        entry["positionOriginal"] = from["position"];
+                        break;
+                    }
+                }
+            }
+        }
+        saveDocument(*stored, target);
+    }
+    engine::Json settings = loadDocument("generate/generationSettings.json").value_or(engine::Json());
+    if (!settings.is_object()) settings = engine::Json{{"timeLevels", engine::Json::array()}};
+    engine::Json times = timeListOf(settings);
+    for (engine::Json& r : times) {
+        if (r.is_object() && r.contains("level")) {
+            if (auto level = cutLevel(r["level"])) r["level"] = *level;
+        }
+    }
+    settings["timeLevels"] = std::move(times);
+    saveDocument(settings, "symbolicRiddles/settings.json");
+    deleteContent("generate");
+}
+
+void OldRelease::updateToRelease51(const SourceTable& sources) const {
+    createFoldersForGame();
+    moveOldSaves();
+    moveOldGeneratedRiddles(sources);
+
+    // The thematic times leave the settings record for their kind's settings file.
+    engine::Json times = engine::Json::array();
+    for (const engine::Json& old : timeListOf(loadDocument("myData.json").value_or(engine::Json()))) {
+        if (old.is_object()) times.push_back(timeRecordOf(old, std::nullopt));
+    }
+    saveDocument(engine::Json{{"timeLevels", std::move(times)}}, "thematicRiddles/settings.json");
+    if (auto record = loadDocument("myData.json"); record && record->is_object()) {
+        (*record)["timeLevels"] = engine::Json::array();
+        saveDocument(*record, "myData.json");
+    }
+}
+
+void OldRelease::updateToRelease123() const {
+    copyFile("lib/usersRiddles/listUsersRiddles.json", Base::Resources, UsersRiddlesList, Base::Documents);
+    engine::Json list = loadDocument(UsersRiddlesList).value_or(engine::Json::array());
+    if (!list.is_array()) return;
+    for (const engine::Json& entry : list) {
+        if (!entry.is_object() || !entry.contains("hash") || !entry["hash"].is_string()) continue;
+        const std::string hash = entry["hash"].get<std::string>();
+        // The hash names files: only the exact form may reach a path.
+        if (!riddles::isUsersRiddleHash(hash)) {
+            engine::log::info("Update123: skipped an entry whose hash is not 32 hexadecimal characters");
+            continue;
+        }
+        copyFile("lib/usersRiddles/riddles/" + hash + ".json", Base::Resources, "usersRiddles/riddles/" + hash + ".json",
+                 Base::Documents);
+    }
+}
+
+bool OldRelease::usersRiddlesListMissing() const { return !checkFile(UsersRiddlesList); }
+
+ReleaseMigrations ReleaseMigrations::of(const OldRelease& o, OldRelease::SourceTable sources) {
+    return {[&o] { o.updateToRelease31(); }, [&o] { o.release46(); },
+            [&o, sources = std::move(sources)] { o.updateToRelease51(sources); }, [&o] { o.updateToRelease123(); },
+            [&o] { return o.usersRiddlesListMissing(); }};
 }
 
 void runReleaseMigrations(const ReleaseMigrations& migrations, const SettingsRecord& record, engine::Json& working) {
@@ -131,6 +381,8 @@ void runReleaseMigrations(const ReleaseMigrations& migrations, const SettingsRec
         working["checkUpdateRelease123"] = true;
         migrations.updateToRelease123();
         engine::log::info("checkUpdateRelease123=nil");
+    } else if (migrations.usersRiddlesListMissing && migrations.usersRiddlesListMissing()) {
+        migrations.updateToRelease123();
     }
     record.save(working);
 }

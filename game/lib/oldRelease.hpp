@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,19 +55,36 @@ public:
     // Removes every file of the folder; sub-folders and the folder stay.
     void deleteContent(const std::string& folder) const;
 
+    // The category table of a thematic riddle by number, in the current
+    // interface language or else in English; nothing when neither loads.
+    using SourceTable = std::function<std::optional<engine::Json>(int number)>;
+
     // The release migrations, each run once per installation while its flag
-    // is missing from the settings record. The conversions themselves are not
-    // written yet: each of these changes nothing, and the start-up road calls
-    // them at their place so that the flags and the re-reads of the record
-    // already work as they will with them.
+    // is missing from the settings record. Old files that do not load, or do
+    // not have the form a migration needs, are skipped and logged.
+    //
+    // 28: empties the old symbolic time list and deletes the old generated
+    // riddles of sources 1..57 and skeletons 1..200 with their saves.
     void updateToRelease28() const;
+    // 31: every legacy thematic time record becomes solved.
     void updateToRelease31() const;
+    // 46: the users' riddles folders and their empty kind settings file.
     void release46() const;
-    void updateToRelease51() const;
+    // 51: the old saves, generated riddles and times move into the folders of
+    // the riddle kinds; `sources` completes the moved riddles' category tables.
+    void updateToRelease51(const SourceTable& sources) const;
+    // 123: the users' riddles the program carries are copied into the
+    // documents folder (list first, then one file per listed hash).
     void updateToRelease123() const;
+    // Whether the users' riddle list is missing from the documents folder.
+    bool usersRiddlesListMissing() const;
 
 private:
     std::filesystem::path resolve(const std::string& name, Base base) const;
+    std::optional<engine::Json> loadDocument(const std::string& name) const;
+    bool saveDocument(const engine::Json& value, const std::string& name) const;
+    void moveOldSaves() const;
+    void moveOldGeneratedRiddles(const SourceTable& sources) const;
     const engine::Files& files_;
 };
 
@@ -76,8 +94,11 @@ struct ReleaseMigrations {
     std::function<void()> release46;
     std::function<void()> updateToRelease51;  // rewrites myData.json itself
     std::function<void()> updateToRelease123;
+    // The shipped users' riddles are also installed whenever their list is
+    // missing (a fresh install, a reset of progress), not only by release 123.
+    std::function<bool()> usersRiddlesListMissing;
 
-    static ReleaseMigrations of(const OldRelease& oldRelease);
+    static ReleaseMigrations of(const OldRelease& oldRelease, OldRelease::SourceTable sources);
 };
 
 // The release flags after the repairs, in the fixed order 31, 46, 51, 121,

@@ -115,7 +115,8 @@ TEST(StartupRoad, AnExistingRecordIsRepairedAndKeepsWhatItHolds) {
         EXPECT_EQ(r[flag], true) << flag;
     }
     EXPECT_EQ(r["checkUpdateRelease121"], false);
-    EXPECT_FALSE(fs::exists(b.docs("thematicRiddles")));
+    // Release 51 ran: the layout exists and the (empty) thematic times moved out.
+    EXPECT_EQ(b.json("thematicRiddles/settings.json"), (Json{{"timeLevels", Json::array()}}));
     EXPECT_TRUE(log.contains("countBonus=nil"));
     EXPECT_TRUE(log.contains("checkUpdateRelease123=nil"));
 }
