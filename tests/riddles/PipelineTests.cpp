@@ -139,7 +139,8 @@ TEST(Realiser, SentencesNameBothValuesSideAndDistance) {
         EXPECT_EQ(not_.back(), '.');
     }
     EXPECT_EQ(realiser.question(makeCondition(3, 5, 0, 0, Action::Question)), "Who drinks coffee?");
-    EXPECT_EQ(realiser.question(makeCondition(1, 2, 0, 0, Action::Question)), "In which cottage does Edith live?");
+    // The sheet's own question template of the category wins over the default.
+    EXPECT_EQ(realiser.question(makeCondition(1, 2, 0, 0, Action::Question)), "What does Edith drink?");
 }
 
 TEST(Realiser, SentencePatternsAreCompleteAndTheBuilderReadsThemRight) {
