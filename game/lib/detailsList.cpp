@@ -69,6 +69,7 @@ std::vector<ListRow> buildList(const riddles::RiddleRecord& record, const ListOp
         }
         // A hint row: alone, or with the next hint rows of a static symbolic riddle.
         const int take = symbolic ? columns : 1;
+        row.shares = take;
         for (int k = 0; k < take && i < record.data.size(); ++k) {
             if (k > 0 && (!record.data[i].checkbox || (columns > 1 && passedLast()))) break;
             row.columns.push_back(hintText(record, record.data[i], options, cursor));

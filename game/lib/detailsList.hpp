@@ -35,6 +35,10 @@ struct ListRow {
     // One text for a plain row; up to countColumns texts for a row of hints
     // of a static symbolic riddle, side by side in equal columns.
     std::vector<std::string> columns;
+    // The row's width is divided into this many equal columns: countColumns
+    // on rows of hints of a static symbolic riddle (also on a last row that
+    // holds fewer), 1 elsewhere.
+    int shares = 1;
 };
 
 // The text of the k-th hint row with the condition cursor at `cursor`: the

@@ -60,31 +60,19 @@ int swipeStep(double dx) {
     return 0;
 }
 
+double tileScale(const engine::ScreenBounds& screen) {
+    // Five pitches span the five tiles with half a gap beyond each outer one.
+    const double needed = TileColumns * TilePitch;
+    return std::min(1.0, screen.width() / needed);
+}
+
 engine::Point tileCentre(int slot, const engine::ScreenBounds& screen) {
     assert(slot >= 0 && slot < TilesPerPage);
     const int row = slot / TileColumns;
     const int column = slot % TileColumns;
     const double middle = (screen.minX + screen.maxX) / 2;
-    return {middle + (column - (TileColumns - 1) / 2.0) * TilePitch, FirstRowCentreY + row * TilePitch};
-}
-
-TileTime tileTime(const std::optional<engine::Json>& kindSettings, int level) {
-    if (!kindSettings || !kindSettings->is_object() || !kindSettings->contains("timeLevels")) return {};
-    const engine::Json& list = (*kindSettings)["timeLevels"];
-    if (!list.is_array()) return {};
-    for (const engine::Json& record : list) {
-        if (!record.is_object() || !record.contains("level")) continue;
-        const engine::Json& stored = record["level"];
-        if (!stored.is_number_integer() || stored.get<std::int64_t>() != level) continue;
-        const auto seconds = record.find("seconds");
-        const auto complited = record.find("complited");
-        if (seconds == record.end() || !seconds->is_number_integer() || seconds->get<std::int64_t>() < 0 ||
-            seconds->get<std::int64_t>() > std::numeric_limits<int>::max())
-            return {};
-        if (complited == record.end() || !complited->is_boolean()) return {};
-        return {static_cast<int>(seconds->get<std::int64_t>()), complited->get<bool>()};
-    }
-    return {};
+    const double pitch = TilePitch * tileScale(screen);
+    return {middle + (column - (TileColumns - 1) / 2.0) * pitch, FirstRowCentreY + row * pitch};
 }
 
 }  // namespace levels

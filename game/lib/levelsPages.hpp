@@ -1,6 +1,6 @@
 // What the riddle catalogue computes: the two kinds it lists, its pages of
-// fifteen tiles, the page turns by arrow and by swipe, where each tile stands
-// and a tile's time record. The screen (scenes.levels) only draws this.
+// fifteen tiles, the page turns by arrow and by swipe and where each tile
+// stands. The screen (scenes.levels) only draws this.
 #pragma once
 
 #include <engine/geometry.hpp>
@@ -8,7 +8,6 @@
 #include <engine/screen.hpp>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace levels {
@@ -66,17 +65,14 @@ PageTurn turnPage(int page, int step, int maxPage);
 // forward (+1), anything else 0.
 int swipeStep(double dx);
 
-// Centre of tile slot `slot` (0..14, row by row), in content coordinates: the
-// five columns centred on the visible area, rows from the top of the content.
-engine::Point tileCentre(int slot, const engine::ScreenBounds& screen);
+// The scale of the tile block: 1 wherever the five columns fit the visible
+// width (every landscape screen); on a narrower screen the block shrinks so
+// that no tile is cut off at the sides.
+double tileScale(const engine::ScreenBounds& screen);
 
-// A tile's time record: the first entry of the kind settings file's
-// `timeLevels` whose `level` is the riddle number. An entry whose seconds or
-// flag are not of their form counts as no record.
-struct TileTime {
-    int seconds = 0;
-    bool complited = false;
-};
-TileTime tileTime(const std::optional<engine::Json>& kindSettings, int level);
+// Centre of tile slot `slot` (0..14, row by row), in content coordinates: the
+// five columns centred on the visible area, the first row's centre 140 below
+// the content area's top, columns and rows TilePitch apart at the block's scale.
+engine::Point tileCentre(int slot, const engine::ScreenBounds& screen);
 
 }  // namespace levels

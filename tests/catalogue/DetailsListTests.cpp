@@ -137,9 +137,12 @@ TEST(DetailsList, StaticSymbolicHintsStandInColumns) {
         options.symbolicHint = 2;  // no effect without sentences
         const auto rows = details::buildList(record, options);
         std::vector<std::size_t> widths;
-        for (std::size_t i = 5; i < rows.size() && rows[i].look != ListRow::Look::Heading; ++i)
+        for (std::size_t i = 5; i < rows.size() && rows[i].look != ListRow::Look::Heading; ++i) {
             widths.push_back(rows[i].columns.size());
+            EXPECT_EQ(rows[i].shares, c.countColumns);
+        }
         EXPECT_EQ(widths, c.widths);
+        EXPECT_EQ(rows[0].shares, 1);
         EXPECT_EQ(rows[5].columns[0], "01. " + notationOfHint(record, 1));
         // The category list follows: its heading and five rows.
         ASSERT_GE(rows.size(), 6u);

@@ -1,5 +1,5 @@
 // The catalogue's arithmetic: pages of fifteen tiles, page turns at the ends,
-// the swipe threshold, the stored page and a tile's time record.
+// the swipe threshold, the stored page and where the tiles stand.
 #include <gtest/gtest.h>
 
 #include "lib/levelsPages.hpp"
@@ -75,39 +75,26 @@ TEST(CataloguePages, StoredPageIsPerKindAndKeptInRange) {
 
 TEST(CataloguePages, TilesAreCentredOnTheVisibleArea) {
     engine::ScreenBounds screen;
-    screen.minX = -30;  // a wider window than the content area
-    screen.maxX = 570;
+    screen.minX = -100;  // a window wider than the content area
+    screen.maxX = 1060;
     const auto first = levels::tileCentre(0, screen);
     const auto middle = levels::tileCentre(7, screen);
     const auto last = levels::tileCentre(14, screen);
-    EXPECT_DOUBLE_EQ(middle.x, 270);
-    EXPECT_DOUBLE_EQ(first.x, 270 - 2 * 160);
-    EXPECT_DOUBLE_EQ(last.x, 270 + 2 * 160);
+    EXPECT_DOUBLE_EQ(levels::tileScale(screen), 1);
+    EXPECT_DOUBLE_EQ(middle.x, 480);
+    EXPECT_DOUBLE_EQ(first.x, 480 - 2 * 160);
+    EXPECT_DOUBLE_EQ(last.x, 480 + 2 * 160);
     EXPECT_DOUBLE_EQ(first.y, 140);
     EXPECT_DOUBLE_EQ(middle.y, 300);
     EXPECT_DOUBLE_EQ(last.y, 460);
-}
 
-TEST(CataloguePages, TileTimeIsTheFirstRecordOfTheLevel) {
-    const auto settings = engine::parseJson(R"({"timeLevels": [
-        {"level": 4, "seconds": 75, "complited": false},
-        {"level": 5, "seconds": 3725, "complited": true},
-        {"level": 5, "seconds": 1, "complited": false},
-        {"level": "6", "seconds": 9, "complited": true},
-        {"level": 7, "seconds": "9", "complited": true}
-    ]})");
-    struct Case {
-        int level, seconds;
-        bool complited;
-    };
-    const Case cases[] = {{4, 75, false}, {5, 3725, true}, {6, 0, false}, {7, 0, false}, {8, 0, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        const auto time = levels::tileTime(settings, c.level);
-        EXPECT_EQ(time.seconds, c.seconds);
-        EXPECT_EQ(time.complited, c.complited);
-    }
-    EXPECT_EQ(levels::tileTime(std::nullopt, 4).seconds, 0);
-    EXPECT_EQ(levels::tileTime(engine::Json::object(), 4).seconds, 0);
-    EXPECT_EQ(levels::tileTime(engine::parseJson(R"({"timeLevels": 3})"), 4).seconds, 0);
+    // A portrait screen: the block shrinks to the visible width.
+    screen.minX = 0;
+    screen.maxX = 540;
+    const double s = levels::tileScale(screen);
+    EXPECT_DOUBLE_EQ(s, 540.0 / 800);
+    const auto left = levels::tileCentre(5, screen);
+    EXPECT_DOUBLE_EQ(left.x, 270 - 2 * 160 * s);
+    EXPECT_GE(left.x - levels::TileSize * s / 2, 0);
+    EXPECT_DOUBLE_EQ(left.y, 140 + 160 * s);
 }

@@ -1,0 +1,47 @@
+#include "lib/screenMessages.hpp"
+
+#include <engine/graphics.hpp>
+#include <engine/runtime.hpp>
+
+#include <algorithm>
+
+namespace {
+constexpr double PlatePadX = 18;  // around the text, content units
+constexpr double PlatePadY = 8;
+}  // namespace
+
+engine::Text& ScreenMessages::show(const MessageParams& params, std::optional<engine::Color> plate) {
+    clear();
+    engine::Text& text = utility_.showMessage(params);
+    shown_.emplace_back(&text, text.liveness());
+    engine::Group* parent = text.parent();
+    if (!plate || !params.parent || !parent) return text;
+    // As wide as the longest line: a wrapped text's box is as wide as its
+    // wrapping width, so the single-line width bounds it.
+    engine::Display& display = runtime_.display();
+    const double oneLine = display.textEngine().layout(text.text(), text.style(), 0, text.align())->size.width;
+    const double width = std::min(oneLine, text.contentWidth()) + 2 * PlatePadX;
+    engine::RectObject& back =
+        display.newRoundedRect(*parent, text.x, text.y, width, text.contentHeight() + 2 * PlatePadY, 12);
+    back.name = "messagePlate";
+    back.setFillColor(*plate);
+    parent->insertAt(back, parent->indexOf(text));
+    engine::TransitionParams fade;
+    fade.delay = std::max<std::int64_t>(0, params.delay);
+    fade.time = std::max<std::int64_t>(0, params.time);
+    fade.alpha = params.alpha;
+    std::weak_ptr<void> alive = back.liveness();
+    engine::RectObject* plateObject = &back;
+    fade.onComplete = [alive, plateObject] {
+        if (!alive.expired()) plateObject->removeSelf();
+    };
+    runtime_.transitions().to(back, std::move(fade));
+    shown_.emplace_back(&back, back.liveness());
+    return text;
+}
+
+void ScreenMessages::clear() {
+    for (auto& [object, alive] : shown_)
+        if (!alive.expired()) object->removeSelf();
+    shown_.clear();
+}
