@@ -1,0 +1,108 @@
+// Screens of the road from the main menu into a riddle: the main menu, the
+// thematic catalogue on its first and its last page, and the details screen
+// of a free riddle, of a priced riddle still locked and of the same riddle
+// once bought. Each boots the real start-up road in the headless host, with
+// the device's language set to the tool's --lang, prepares the player's
+// files and then walks there with taps, as a player would.
+#include "screens.hpp"
+
+#include "app.hpp"
+#include "lib/appContext.hpp"
+#include "lib/timeRecords.hpp"
+
+#include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// A riddle of the priced part of the catalogue (211..331 cost 10 coins).
+constexpr int PricedRiddle = 251;
+
+// Boots the road to the main menu. `prepare` changes the settings record and
+// the documents folder after the first start has made them. The context must
+// outlive the host's rendering, so the latest one is kept here.
+AppContext& bootToMenu(screens::Context& ctx, const std::function<void(AppContext&)>& prepare = {}) {
+    static std::unique_ptr<AppContext> kept;
+    engine::DeviceFacts facts = ctx.host.runtime().device();
+    facts.preferredLanguage = ctx.language;
+    kept.reset();
+    kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
+    registerScenes(*kept);
+    if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
+    if (prepare) prepare(*kept);
+    ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
+    ctx.host.flush();
+    ctx.host.advance(2500);
+    return *kept;
+}
+
+// A few solved and unsolved riddles of the first and the last page.
+void someTimes(AppContext& app) {
+    const engine::Files& files = app.runtime.files();
+    const play::KindSettingsFile times(files, files.documentsPath("thematicRiddles/settings.json"));
+    struct T {
+        int level, seconds;
+        bool solved;
+    };
+    for (const T& t : {T{1, 412, true}, T{2, 1273, true}, T{3, 95, false}, T{7, 3905, true}, T{331, 808, true}})
+        times.write(play::LevelKey::number(t.level).value(), t.seconds, t.solved);
+}
+
+void tap(screens::Context& ctx, const std::string& name, std::int64_t settle = 300) {
+    try {
+        engine::testkit::tap(ctx.host, name);
+    } catch (const std::exception& e) {
+        std::cerr << "screens: " << e.what() << "\n";
+    }
+    ctx.host.advance(settle);
+}
+
+void openDetails(screens::Context& ctx, int level, const std::function<void(AppContext&)>& prepare) {
+    bootToMenu(ctx, [&](AppContext& app) {
+        someTimes(app);
+        app.settings.set("numberPage", (level - 1) / 15 + 1);
+        if (prepare) prepare(app);
+    });
+    tap(ctx, "menuThematicRiddlesButton");
+    tap(ctx, "levelTileCard" + std::to_string(level), 600);
+}
+
+const screens::ScreenRegistration menu("menu", "the main menu once the logo screen has handed over",
+                                       [](screens::Context& ctx) { bootToMenu(ctx); });
+
+const screens::ScreenRegistration levelsFirst("levels", "the thematic catalogue, page 1, with times and stamps",
+                                              [](screens::Context& ctx) {
+                                                  bootToMenu(ctx, someTimes);
+                                                  tap(ctx, "menuThematicRiddlesButton");
+                                              });
+
+const screens::ScreenRegistration levelsLast("levels-last", "the thematic catalogue, its last page (one tile)",
+                                             [](screens::Context& ctx) {
+                                                 bootToMenu(ctx, [](AppContext& app) {
+                                                     someTimes(app);
+                                                     app.settings.set("numberPage", 23);
+                                                 });
+                                                 tap(ctx, "menuThematicRiddlesButton");
+                                             });
+
+const screens::ScreenRegistration detailsFree("detailsRiddle", "the details of free riddle 1, solved",
+                                              [](screens::Context& ctx) { openDetails(ctx, 1, {}); });
+
+const screens::ScreenRegistration detailsLocked(
+    "detailsRiddle-locked", "the details of a priced riddle, locked, after a try with too few coins",
+    [](screens::Context& ctx) {
+        openDetails(ctx, PricedRiddle, [](AppContext& app) { app.settings.set("countCoins", 7); });
+        tap(ctx, "detailsLock", 400);
+    });
+
+const screens::ScreenRegistration detailsUnlocked(
+    "detailsRiddle-unlocked", "the same priced riddle right after its unlock", [](screens::Context& ctx) {
+        openDetails(ctx, PricedRiddle, [](AppContext& app) { app.settings.set("countCoins", 10); });
+        tap(ctx, "detailsLock", 400);
+    });
+
+}  // namespace
