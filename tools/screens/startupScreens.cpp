@@ -35,10 +35,4 @@ const screens::ScreenRegistration preview("preview", "the logo screen, 1000 ms a
                                               ctx.host.advance(1000);
                                           });
 
-const screens::ScreenRegistration menu("menu", "the main menu once the logo screen has handed over",
-                                       [](screens::Context& ctx) {
-                                           boot(ctx);
-                                           ctx.host.advance(2500);
-                                       });
-
 }  // namespace
