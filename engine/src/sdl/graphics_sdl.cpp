@@ -65,7 +65,53 @@ std::shared_ptr<Texture> SdlGraphics::upload(const Bitmap& bmp) {
     return tex;
 }
 
+namespace {
+
+// An upright rectangle of one colour as the draw context emits it: the
+// triangles (tl, tr, br) and (tl, br, bl). The renderers' rectangle paths
+// fill and blit far faster than their triangle rasteriser.
+bool isUprightQuad(const std::vector<Vertex>& v) {
+    if (v.size() != 6) return false;
+    const Vertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+    if (!(v[3].pos == tl.pos && v[4].pos == br.pos && v[3].uv == tl.uv && v[4].uv == br.uv)) return false;
+    if (tl.pos.y != tr.pos.y || bl.pos.y != br.pos.y || tl.pos.x != bl.pos.x || tr.pos.x != br.pos.x) return false;
+    if (!(tl.pos.x < tr.pos.x && tl.pos.y < bl.pos.y)) return false;
+    if (tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y || tl.uv.x != bl.uv.x || tr.uv.x != br.uv.x) return false;
+    if (!(tl.uv.x < tr.uv.x && tl.uv.y < bl.uv.y)) return false;
+    for (const Vertex& x : v)
+        if (!(x.color == tl.color)) return false;
+    return true;
+}
+
+}  // namespace
+
 void SdlGraphics::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+    if (isUprightQuad(vertices)) {
+        const Vertex &tl = vertices[0], &br = vertices[2];
+        const Color& c = tl.color;
+        SDL_FRect dst{static_cast<float>(tl.pos.x), static_cast<float>(tl.pos.y),
+                      static_cast<float>(br.pos.x - tl.pos.x), static_cast<float>(br.pos.y - tl.pos.y)};
+        if (!texture) {
+            // An opaque fill blends to itself: filled without blending, at memset speed.
+            const Uint8 a = channel(c.a);
+            if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        const auto* t = static_cast<const SdlTexture*>(texture);
+        SDL_Rect src{static_cast<int>(std::lround(tl.uv.x * t->width)), static_cast<int>(std::lround(tl.uv.y * t->height)),
+                     static_cast<int>(std::lround((br.uv.x - tl.uv.x) * t->width)),
+                     static_cast<int>(std::lround((br.uv.y - tl.uv.y) * t->height))};
+        SDL_SetTextureColorMod(t->texture, channel(c.r), channel(c.g), channel(c.b));
+        SDL_SetTextureAlphaMod(t->texture, channel(c.a));
+        SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+        // Triangles of the same texture carry their colour in their vertices.
+        SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->texture, 255);
+        return;
+    }
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (const Vertex& in : vertices) {
