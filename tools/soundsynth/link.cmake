@@ -1,0 +1,1 @@
+# The synthesiser stands alone: the standard library only.
