@@ -15,9 +15,16 @@ StepButtonStates stepButtonStates(const std::vector<int>& steps, int thisStep) {
 }
 
 std::vector<StepsRiddle::Step> StepsRiddle::read() const {
+    auto text = files_.readText(file_);
+    if (!text) return {};
+    // The file as this history last wrote it: the steps are already known.
+    if (cacheValid_ && *text == cacheText_) return cacheSteps_;
     std::vector<Step> out;
-    auto json = files_.loadJson(file_);
-    if (!json) return out;
+    auto json = engine::parseJson(*text);
+    if (!json) {
+        engine::log::warn("undo history is not valid JSON, read as empty: " + file_.string());
+        return out;
+    }
     if (!json->is_array()) {
         engine::log::warn("undo history is not a list, read as empty: " + file_.string());
         return out;
@@ -37,7 +44,15 @@ std::vector<StepsRiddle::Step> StepsRiddle::read() const {
 void StepsRiddle::write(const std::vector<Step>& steps) const {
     Json list = Json::array();
     for (const auto& s : steps) list.push_back(s.record);
-    if (!files_.saveJson(file_, list)) engine::log::warn("undo history not written: " + file_.string());
+    std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (!files_.writeText(file_, text)) {
+        engine::log::warn("undo history not written: " + file_.string());
+        cacheValid_ = false;
+        return;
+    }
+    cacheText_ = std::move(text);
+    cacheSteps_ = steps;
+    cacheValid_ = true;
 }
 
 void StepsRiddle::report(const std::vector<Step>& steps) const {

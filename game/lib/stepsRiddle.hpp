@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace play {
@@ -72,6 +73,12 @@ private:
     std::filesystem::path file_;
     int thisStep_ = 0;
     ButtonsFn buttons_;
+    // The text last written and its steps, so that reading back an unchanged
+    // file does not decode every step again. The file stays the truth: any
+    // other text is parsed and checked.
+    mutable std::string cacheText_;
+    mutable std::vector<Step> cacheSteps_;
+    mutable bool cacheValid_ = false;
 };
 
 }  // namespace play

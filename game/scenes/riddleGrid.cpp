@@ -1,0 +1,202 @@
+// The play screen's grid: 25 cells of five category rows by five houses, each
+// with its value's short name and five candidate dots; a tap opens the cell
+// value chooser or, in tip mode, spends a tip on the cell.
+#include "scenes/riddle.hpp"
+#include "scenes/riddleText.hpp"
+
+#include "lib/appContext.hpp"
+#include "lib/gridCells.hpp"
+
+#include <engine/log.hpp>
+#include <engine/runtime.hpp>
+
+namespace {
+
+constexpr double CellFontSize = 24;
+// The text keeps clear of the dots along the right edge.
+constexpr double TextInset = 15;
+constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+constexpr engine::Color DotOn{0.929f, 0.404f, 0.224f, 0.961f};
+constexpr engine::Color DotOff{0.8f, 0.8f, 0.8f, 1};
+constexpr engine::Color EmptyText{0.224f, 0.224f, 0.224f, 0.353f};
+constexpr engine::Color CellFill{0.957f, 0.957f, 0.957f, 1};
+constexpr engine::Color CellEditing{0.565f, 0.565f, 0.565f, 1};
+
+}  // namespace
+
+std::string Riddle::shortName(const std::string& name, double cellWidth) {
+    engine::TextEngine& te = runtime().display().textEngine();
+    return play::shortenToFit(name, cellWidth - TextInset, [&te](const std::string& s) {
+        return riddleText::measure(te, s, engine::SystemFont, CellFontSize).width;
+    });
+}
+
+void Riddle::showComboBox(int rows, int columns) {
+    board.fillEmptyLists();
+    engine::Group& group = runtime().display().newGroup(view());
+    group.name = "grpComboBoxs";
+    grpComboBoxs = &group;
+    for (int r = 1; r <= rows; ++r)
+        for (int h = 1; h <= columns; ++h) buildCell((r - 1) * columns + h, r, h);
+}
+
+void Riddle::buildCell(int id, int row, int column) {
+    engine::Display& display = runtime().display();
+    auto cell = std::make_unique<RiddleCell>();
+    RiddleCell& c = *cell;
+    c.id = id;
+    c.idCategory = row;
+    c.column = column;
+    c.width = layout_.cellWidth;
+    c.left = layout_.gridLeft + (column - 1) * (layout_.cellWidth + CellGap);
+    const double top = layout_.gridTop + (row - 1) * (CellHeight + CellGap);
+
+    engine::Group& g = display.newGroup(*grpComboBoxs);
+    g.name = "cell" + std::to_string(id);
+    g.x = c.left;
+    g.y = top;
+    c.group = &g;
+
+    engine::RectObject& bg = display.newRoundedRect(g, 0, 0, c.width, CellHeight, 10);
+    bg.anchorX = 0;
+    bg.anchorY = 0;
+    bg.setFillColor(CellFill);
+    bg.name = "cellBackground" + std::to_string(id);
+    c.background = &bg;
+
+    // Five dots down the right edge: (height - 10) / 30 a part, five parts a
+    // dot, one part between dots.
+    const double part = (CellHeight - 10) / 30;
+    for (int k = 0; k < 5; ++k) {
+        engine::Circle& dot = display.newCircle(g, c.width - 7, 7.5 + 6 * part * k, 2.5 * part);
+        dot.name = "cellDot" + std::to_string(id) + "_" + std::to_string(k + 1);
+        c.tablePoints[static_cast<std::size_t>(k)] = &dot;
+    }
+
+    const auto chooser = play::chooserList(params_->riddleData.categoryes, row);
+    for (std::size_t k = 0; k < chooser.size(); ++k) {
+        RiddleCellEntry& e = c.categoryes[k];
+        e.category = chooser[k].category;
+        e.index = chooser[k].index;
+        e.position = chooser[k].position;
+        e.name = k == 0 ? titles_.at(static_cast<std::size_t>(row - 1)) : chooser[k].name;
+        e.nameShort = shortName(e.name, c.width);
+        e.disableValue = k > 0 && board.disableValueList.at(static_cast<std::size_t>(id - 1))[k];
+    }
+    c.activityCategory = board.mas_index.at(static_cast<std::size_t>(id - 1));
+    c.position = c.categoryes.at(static_cast<std::size_t>(c.activityCategory - 1)).position;
+    c.correct = correct_.at(static_cast<std::size_t>(id - 1));
+
+    engine::TextOptions t;
+    t.text = c.categoryes.at(static_cast<std::size_t>(c.activityCategory - 1)).nameShort;
+    t.x = 5;
+    t.y = CellHeight / 2;
+    t.fontSize = CellFontSize;
+    engine::Text& text = display.newText(g, t);
+    text.anchorX = 0;
+    text.anchorY = 0.5;
+    text.name = "cellText" + std::to_string(id);
+    c.Txt = &text;
+    setCellTextLook(c);
+
+    RiddleCell* raw = &c;
+    bg.addTouchListener([this, raw](const engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Ended) cellTapped(*raw);
+        return true;
+    });
+    comboBoxs.push_back(std::move(cell));
+}
+
+void Riddle::setCellTextLook(RiddleCell& cell) {
+    if (cell.Txt) cell.Txt->setFillColor(cell.activityCategory == 1 ? EmptyText : Accent);
+}
+
+void Riddle::updatePointsInCells() {
+    if (board.mas_index.size() != play::CellCount || board.disableValueList.size() != play::CellCount) return;
+    for (const auto& cell : comboBoxs) {
+        const auto grey = play::greyDots(board, cell->id);
+        for (std::size_t k = 0; k < grey.size(); ++k)
+            if (cell->tablePoints[k]) cell->tablePoints[k]->setFillColor(grey[k] ? DotOff : DotOn);
+    }
+}
+
+void Riddle::cellTapped(RiddleCell& cell) {
+    if (tipMode_ && app_.settings.balance(settings::Balance::Bonus) > 0) {
+        applyTip(cell);
+        return;
+    }
+    openChooser(cell);
+}
+
+void Riddle::openChooser(RiddleCell& cell) {
+    if (cell.background) cell.background->setFillColor(CellEditing);
+    auto p = std::shared_ptr<ActivityParams>(new ActivityParams{cell, board.mas_index});
+    p->listTop = layout_.blockTop - 192;
+    p->listLeft = cell.left;
+    p->listWidth = cell.width + 55;
+    p->listHeight = 192;
+    p->sizeValuesList = sizeValuesList_;
+    p->checkboxForDisableValue = settings::readBool(settings_, "checkboxForDisableValue", true);
+    if (app_.flagSaveRiddleSolvingSteps) {
+        ActivityStepParams s;
+        s.level = params_->level;
+        s.condition = hooks_.solvingSteps ? hooks_.solvingSteps->currentCondition() : 0;
+        s.rowCell = cell.idCategory;
+        s.colCell = cell.column;
+        s.printFlag = true;
+        p->paramsSaveRiddleSolvingSteps = s;
+        p->solvingSteps = hooks_.solvingSteps;
+    }
+    Activity::open(runtime().scenes(), std::move(p));
+}
+
+void Riddle::applyTip(RiddleCell& cell) {
+    // The balance is taken from the settings file as it stands now.
+    if (!app_.settings.spend(settings::Balance::Bonus, 1)) {
+        engine::log::warn("scenes.riddle: no tip could be spent; the chooser opens instead");
+        updateText();
+        openChooser(cell);
+        return;
+    }
+    updateText();
+    updateObod();
+    int index = cell.correct;
+    for (const auto& e : cell.categoryes)
+        if (e.position == cell.correct) {
+            index = e.index;
+            break;
+        }
+    if (index < 1 || index > play::ChooserSize) {
+        engine::log::error("scenes.riddle: the tip's value is not in the cell's chooser");
+        return;
+    }
+    setMasIndex(cell.id, index);
+    cell.activityCategory = index;
+    const RiddleCellEntry& entry = cell.categoryes.at(static_cast<std::size_t>(index - 1));
+    cell.position = entry.position;
+    if (cell.Txt) {
+        cell.Txt->setText(entry.nameShort);
+        cell.Txt->xScale = cell.Txt->yScale = 0.01;
+        engine::Text* txt = cell.Txt;
+        engine::TransitionParams grow;
+        grow.time = 200;
+        grow.xScale = grow.yScale = 1.2;
+        grow.onComplete = [this, txt, alive = txt->liveness()] {
+            if (alive.expired()) return;
+            engine::TransitionParams settle;
+            settle.time = 100;
+            settle.xScale = settle.yScale = 1;
+            runtime().transitions().to(*txt, settle);
+        };
+        runtime().transitions().to(*txt, grow);
+    }
+    disableValueListUpdate(cell, true, true);
+    if (app_.flagSaveRiddleSolvingSteps) {
+        SolvingStep step;
+        step.level = params_->level;
+        step.currentCondition = 0;
+        step.id = "checkTips";
+        record(step);
+    }
+    sceneActivityHandler(cell);
+}

@@ -1,0 +1,116 @@
+// A headless host with the game booted (settings record, documents folder,
+// UI texts) and the play screens registered, for the play tests, the
+// screenshot tool and the benchmark. It opens the play screen directly with
+// a library riddle, as the loading screen would.
+#pragma once
+
+#include "app.hpp"
+#include "config.hpp"
+#include "lib/appContext.hpp"
+#include "lib/playParams.hpp"
+#include "scenes/activity.hpp"
+#include "scenes/loadSaveRiddle.hpp"
+#include "scenes/riddle.hpp"
+#include "scenes/riddleMenu.hpp"
+
+#include <engine/headless.hpp>
+#include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fixtures {
+
+inline engine::HeadlessOptions playHostOptions(int width = 540, int height = 960) {
+    engine::HeadlessOptions o;
+    o.pixelWidth = width;
+    o.pixelHeight = height;
+    o.contentSize = config::contentSize(width, height);
+    return o;
+}
+
+class PlayHost {
+public:
+    // A host of its own.
+    explicit PlayHost(const std::string& language = "en", engine::HeadlessOptions options = playHostOptions())
+        : owned_(std::make_unique<engine::HeadlessHost>(std::move(options))), host_(*owned_) {
+        boot(language);
+    }
+    // The game booted in a host made elsewhere (the screenshot tool's).
+    PlayHost(engine::HeadlessHost& host, const std::string& language) : host_(host) { boot(language); }
+
+private:
+    void boot(const std::string& language) {
+        engine::DeviceFacts facts = host_.runtime().device();
+        facts.preferredLanguage = language;
+        AppContextOptions o;
+        o.calendar = Calendar::fixed({2024, 3, 5, 14, 7, 9}, 1709647629);
+        o.deviceFacts = facts;
+        app_ = std::make_unique<AppContext>(host_.runtime(), o);
+        registerScenes(*app_);
+        registerMissing<Riddle>(Riddle::Name);
+        registerMissing<Activity>(Activity::Name);
+        registerMissing<RiddleMenu>(RiddleMenu::Name);
+        registerMissing<LoadSaveRiddle>(LoadSaveRiddle::Name);
+        if (auto started = startApp(*app_); !started) throw std::runtime_error(started.error());
+        host_.flush();
+    }
+
+public:
+    engine::HeadlessHost& host() { return host_; }
+    engine::Runtime& rt() { return host_.runtime(); }
+    AppContext& app() { return *app_; }
+    const engine::Files& files() { return host_.files(); }
+
+    // Play parameters of a thematic library riddle in the current language (English fallback).
+    play::PlayParamsRef thematic(int number) {
+        auto p = play::makePlayParams();
+        p->thematicRiddle = true;
+        p->level = *play::LevelKey::number(number);
+        p->numberCategory = number;
+        p->numberAlgorithm = number;
+        auto record = app_->riddleLibrary.loadWithFallback(app_->thisLanguage.value_or("en"), number);
+        if (!record) throw std::runtime_error("riddle " + std::to_string(number) + ": " + record.error());
+        p->riddleData = *record.value();
+        return p;
+    }
+
+    // Goes to the play screen with the parameters and lets it appear.
+    Riddle& open(play::PlayParamsRef params) {
+        rt().scenes().removeScene(Riddle::Name);
+        engine::SceneOptions o;
+        o.params = std::move(params);
+        rt().scenes().gotoScene(Riddle::Name, std::move(o));
+        host_.advance(50);
+        return riddle();
+    }
+
+    Riddle& riddle() {
+        auto* r = dynamic_cast<Riddle*>(rt().scenes().findScene(Riddle::Name));
+        if (!r) throw std::runtime_error("the play screen is not built");
+        return *r;
+    }
+
+    // Sets settings record keys (written whole, as the game writes it).
+    void setSettings(const engine::Json& keys) {
+        app_->settings.update([&](engine::Json& record) {
+            for (auto it = keys.begin(); it != keys.end(); ++it) record[it.key()] = it.value();
+        });
+    }
+
+private:
+    template <class S>
+    void registerMissing(const char* name) {
+        if (rt().scenes().isRegistered(name)) return;
+        AppContext& app = *app_;
+        rt().scenes().registerScene(name, [&app] { return std::make_unique<S>(app); });
+    }
+
+    std::unique_ptr<engine::HeadlessHost> owned_;
+    engine::HeadlessHost& host_;
+    std::unique_ptr<AppContext> app_;
+};
+
+}  // namespace fixtures

@@ -1,0 +1,103 @@
+// Screens of riddle play: the play screen part-way through riddle 1 (marks of
+// all four kinds, candidate dots, struck-out values and the tip-mode frame),
+// the cell value chooser, the riddle menu and the saves overlay over it.
+#include "screens.hpp"
+
+#include "../../tests/play/PlayHost.hpp"
+
+#include "lib/hintMarks.hpp"
+#include "lib/riddles/Items.hpp"
+#include "lib/savedBoards.hpp"
+#include "lib/timeRecords.hpp"
+
+#include <engine/testkit.hpp>
+
+#include <iostream>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::unique_ptr<fixtures::PlayHost> kept;
+
+fixtures::PlayHost& boot(screens::Context& ctx) {
+    kept.reset();
+    kept = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
+    return *kept;
+}
+
+int cellIndex(int row, int column) { return (row - 1) * 5 + column - 1; }
+
+// Riddle 1 part-way: rows 1 and 2 filled (two values of row 2 swapped, so
+// some hints are broken), row 3 half filled, rows 4 and 5 nearly empty, and a
+// few values struck out in empty cells.
+play::BoardState midGame(const riddles::RiddleRecord& record) {
+    play::BoardState b;
+    b.fillEmptyLists();
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            b.mas_index[static_cast<std::size_t>(cellIndex(row, column))] =
+                riddles::correctEntry(record.categoryes, row, column).index;
+    std::swap(b.mas_index[static_cast<std::size_t>(cellIndex(2, 1))], b.mas_index[static_cast<std::size_t>(cellIndex(2, 2))]);
+    for (int column = 4; column <= 5; ++column) b.mas_index[static_cast<std::size_t>(cellIndex(3, column))] = 1;
+    for (int column = 1; column <= 5; ++column)
+        if (column != 2) b.mas_index[static_cast<std::size_t>(cellIndex(4, column))] = 1;
+    for (int column = 1; column <= 5; ++column) b.mas_index[static_cast<std::size_t>(cellIndex(5, column))] = 1;
+    b.disableValueList[static_cast<std::size_t>(cellIndex(4, 1))][2] = true;
+    b.disableValueList[static_cast<std::size_t>(cellIndex(4, 1))][4] = true;
+    b.disableValueList[static_cast<std::size_t>(cellIndex(5, 3))][1] = true;
+    b.disableValueList[static_cast<std::size_t>(cellIndex(3, 4))][5] = true;
+    return b;
+}
+
+fixtures::PlayHost& openMidGame(screens::Context& ctx) {
+    fixtures::PlayHost& ph = boot(ctx);
+    auto p = ph.thematic(1);
+    const play::BoardState board = midGame(p->riddleData);
+    const engine::Files& files = ph.files();
+    play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), p->level);
+    saves.autosaving({p->level, board, 754, "05/03/2024 14:07:09"});
+    play::KindSettingsFile(files, files.documentsPath("thematicRiddles/settings.json")).write(p->level, 754, false);
+    Riddle& riddle = ph.open(p);
+    std::set<int> kinds(riddle.tableChecksHints.begin(), riddle.tableChecksHints.end());
+    if (kinds.size() != 4) std::cerr << "screens: the mid-game board shows " << kinds.size() << " kinds of mark, not 4\n";
+    return ph;
+}
+
+const screens::ScreenRegistration riddle("riddle", "the play screen part-way through riddle 1, in tip mode",
+                                         [](screens::Context& ctx) {
+                                             fixtures::PlayHost& ph = openMidGame(ctx);
+                                             engine::testkit::tap(ph.host(), "buttonBonus");
+                                             // The list scrolled to its hints, so every kind of mark shows.
+                                             ph.riddle().dataRiddleList->scrollToIndex(5);
+                                             ph.host().advance(400);
+                                         });
+
+const screens::ScreenRegistration activity("activity", "the cell value chooser over an empty cell of row 3",
+                                           [](screens::Context& ctx) {
+                                               fixtures::PlayHost& ph = openMidGame(ctx);
+                                               engine::testkit::tap(ph.host(), "cellBackground14");
+                                               ph.host().advance(400);
+                                           });
+
+const screens::ScreenRegistration riddleMenu("riddleMenu", "the riddle menu over the play screen",
+                                             [](screens::Context& ctx) {
+                                                 fixtures::PlayHost& ph = openMidGame(ctx);
+                                                 engine::testkit::tap(ph.host(), "menuButton");
+                                                 ph.host().advance(400);
+                                             });
+
+const screens::ScreenRegistration loadSaveRiddle(
+    "loadSaveRiddle", "the saves overlay with the automatic row and three manual saves", [](screens::Context& ctx) {
+        fixtures::PlayHost& ph = openMidGame(ctx);
+        Riddle& r = ph.riddle();
+        const engine::Files& files = ph.files();
+        play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), r.params().level);
+        saves.addManual({r.params().level, r.board, 300, "04/03/2024 09:15:42"});
+        saves.addManual({r.params().level, r.board, 500, "04/03/2024 21:03:07"});
+        saves.addManual({r.params().level, r.board, 700, "05/03/2024 08:30:00"});
+        engine::testkit::tap(ph.host(), "buttonLoadSaveRiddle");
+        ph.host().advance(400);
+    });
+
+}  // namespace
