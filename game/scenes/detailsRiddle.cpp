@@ -266,11 +266,13 @@ void DetailsRiddle::back() {
     app_.logAnalyticsEvent("detailsRiddle", "Press button Back", "detailsRiddle_BackButton");
     engine::SceneManager& scenes = runtime().scenes();
     if (kind_ == play::RiddleKind::Users) {
-        scenes.removeScene("scenes.usersRiddles");
+        // Until the game has its users' riddles list, the way back is the menu.
+        const char* target = scenes.isRegistered("scenes.usersRiddles") ? "scenes.usersRiddles" : "scenes.menu";
+        scenes.removeScene(target);
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::CrossFade;
         o.time = 60;
-        scenes.gotoScene("scenes.usersRiddles", std::move(o));
+        scenes.gotoScene(target, std::move(o));
         return;
     }
     Levels::open(scenes, {params_->thematicRiddle, params_->symbolicRiddle, params_->dynamicSymbolicRiddle,
