@@ -1,5 +1,8 @@
 #include "lib/dialogs/dialogs.hpp"
 
+#include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
+
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 
@@ -96,8 +99,139 @@ void Dialogs::finishHide() {
     if (engine::Group* group = dialog()) group->removeSelf();
     dialog_ = nullptr;
     dialogAlive_.reset();
+    buttons_.clear();
     status_ = Status::None;
     if (sceneManager_) sceneManager_->setVariable("showDialog", false);
+}
+
+Dialogs::~Dialogs() {
+    for (engine::TimerId id : waiting_) runtime_.timers().cancel(id);
+}
+
+engine::Group* Dialogs::showDialog(const ShowDialogParams& p) {
+    engine::Group* group = beginDialog();
+    if (!group) return nullptr;
+    engine::Display& display = runtime_.display();
+    const engine::ScreenBounds& screen = runtime_.screen();
+
+    const double bx = p.backgroundX.value_or(screen.centerX), by = p.backgroundY.value_or(screen.centerY);
+    const double bw = p.backgroundWidth.value_or(screen.contentWidth / 2);
+    const double bh = p.backgroundHeight.value_or(screen.contentHeight / 2);
+    newFramedPanel(display, *group, bx, by, bw, bh, "dialogBackground");
+    display.newImage(*group, "lib/dialogs/res/background.png", bx, by, bw, bh).name = "dialogBackgroundImage";
+
+    engine::TextOptions title;
+    title.text = p.titleText;
+    title.font = p.titleFont;
+    title.fontSize = p.titleFontSize;
+    title.color = p.titleColor;
+    title.x = p.titleX.value_or(screen.centerX) + p.titleDeltaX;
+    title.y = p.titleY.value_or(by - bh / 2 + p.titleFontSize / 2) + p.titleDeltaY;
+    engine::Text& titleText = display.newText(*group, title);
+    titleText.name = "dialogTitle";
+    fitText(titleText, bw - 30, 0, 12);
+
+    // The long text fills a box from its top; a text too long for the box is set smaller.
+    const double lw = p.longWidth.value_or(bw - 50);
+    const double lh = p.longHeight.value_or(bh - p.titleFontSize - 50);
+    engine::TextOptions longText;
+    longText.text = p.longText;
+    longText.font = p.longFont;
+    longText.fontSize = p.longFontSize;
+    longText.color = p.longColor;
+    longText.align = p.longAlign;
+    longText.width = std::max(1.0, lw);
+    longText.x = p.longX.value_or(screen.centerX) + p.longDeltaX;
+    longText.y = p.longY.value_or(screen.centerY) + p.longDeltaY - lh / 2;
+    engine::Text& txt = display.newText(*group, longText);
+    txt.name = "dialogText";
+    txt.anchorY = 0;
+    if (lh > 0) fitText(txt, 0, lh, 12);
+
+    for (ImageRectParams b : p.buttons) {
+        if (!b.parent) b.parent = group;
+        createImageRect(b);
+    }
+    finishDialog(p.sceneManager);
+    return group;
+}
+
+bool Dialogs::requestDialog(std::function<void()> build) {
+    switch (status_) {
+        case Status::None:
+            build();
+            return true;
+        case Status::Hide: {
+            auto id = std::make_shared<engine::TimerId>(0);
+            *id = runtime_.timers().performWithDelay(
+                100,
+                [this, id, build = std::move(build)](const engine::TimerEvent&) {
+                    if (status_ != Status::None) return;
+                    runtime_.timers().cancel(*id);
+                    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), *id), waiting_.end());
+                    build();
+                },
+                engine::Timers::Forever);
+            waiting_.push_back(*id);
+            return true;
+        }
+        case Status::Show:
+        case Status::Idle:
+            return false;
+    }
+    return false;
+}
+
+engine::Image& Dialogs::createImageRect(const ImageRectParams& p) {
+    engine::Display& display = runtime_.display();
+    const engine::ScreenBounds& screen = runtime_.screen();
+    engine::Group& parent = p.parent ? *p.parent : display.newGroup(runtime_.topLayer());
+    const double x = p.x.value_or(screen.centerX), y = p.y.value_or(screen.centerY);
+    engine::Image& image = display.newImage(parent, p.filename, x, y, p.width, p.height);
+    image.name = p.id;
+    image.anchorX = 0;
+    image.alpha = p.alpha;
+    // A tap that the listener lets go on reaches the layer beneath, which swallows it.
+    image.addTapListener([listener = p.listener](const engine::TouchEvent&) { return listener ? listener() : true; });
+    KitButton b;
+    b.id = p.id;
+    b.image = &image;
+    b.alive = image.liveness();
+    if (p.name != "_") {
+        engine::TextOptions label;
+        label.text = p.name;
+        label.font = p.Font;
+        label.fontSize = p.FontSize;
+        label.color = p.Color;
+        label.x = x + p.width / 2;
+        label.y = y;
+        engine::Text& text = display.newText(parent, label);
+        text.name = p.id + "Label";
+        // A long translation is set smaller rather than spill over the button.
+        fitText(text, p.width - 16, p.height, 10);
+        b.label = &text;
+    }
+    applyFocus(b, p.focus);
+    buttons_.push_back(std::move(b));
+    return image;
+}
+
+void Dialogs::setFocusImageRect(const std::string& id) {
+    for (KitButton& b : buttons_) applyFocus(b, b.id == id);
+}
+
+engine::Image* Dialogs::button(const std::string& id) const {
+    for (const KitButton& b : buttons_) {
+        if (b.id == id && !b.alive.expired()) return b.image;
+    }
+    return nullptr;
+}
+
+void Dialogs::applyFocus(KitButton& b, bool focus) {
+    b.focus = focus;
+    if (b.alive.expired()) return;
+    b.image->tint = focus ? engine::colors::White
+                          : engine::Color{UnfocusedShade, UnfocusedShade, UnfocusedShade, 1};
 }
 
 Json Dialogs::checkedStatistics(const std::optional<Json>& loaded) {

@@ -1,0 +1,24 @@
+#include "lib/dialogs/framedPanel.hpp"
+
+#include <engine/stage.hpp>
+
+#include <algorithm>
+
+engine::Group& newFramedPanel(engine::Display& display, engine::Group& parent, double cx, double cy, double width,
+                              double height, const std::string& name, const FramedPanelStyle& style) {
+    engine::Group& group = display.newGroup(parent);
+    group.name = name;
+    group.x = cx;
+    group.y = cy;
+    const double half = style.frameWidth / 2;
+    engine::RectObject& frame =
+        display.newRoundedRect(group, 0, 0, width + style.frameWidth, height + style.frameWidth, style.cornerRadius + half);
+    frame.name = name + "Frame";
+    frame.setFillGradient({style.frameLeft, style.frameRight, engine::Gradient::Direction::Right});
+    engine::RectObject& fill = display.newRoundedRect(group, 0, 0, std::max(0.0, width - style.frameWidth),
+                                                      std::max(0.0, height - style.frameWidth),
+                                                      std::max(0.0, style.cornerRadius - half));
+    fill.name = name + "Fill";
+    fill.setFillColor(style.fill);
+    return group;
+}
