@@ -7,6 +7,7 @@
 #include "lib/levelKey.hpp"
 #include "lib/riddleKind.hpp"
 
+#include <engine/audio.hpp>
 #include <engine/scene.hpp>
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
     void create(const std::any& params) override;
     void show(engine::ScenePhase phase, const std::any& params) override;
     void hide(engine::ScenePhase phase) override;
+    void destroy() override;
 
     bool flagNextLevel() const { return flagNextLevel_; }
 
@@ -59,4 +61,6 @@ private:
     bool videoRecording_ = false;
     std::int64_t recordingDelayMs_ = 0;
     bool handedBack_ = false;
+    engine::SoundId win1_ = 0;
+    engine::SoundId win2_ = 0;
 };

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <engine/scene.hpp>
-#include <engine/timer.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppContext;
@@ -50,9 +51,11 @@ public:
 private:
     void buyTip();
     void refreshLabels();
+    // A bold black message at the screen's middle, clearing the one before;
+    // it stays `delayMs` and then fades over 500 ms.
     void showShopMessage(const std::string& text, std::int64_t delayMs);
     void clearMessages();
-    void logTap(const std::string& action, const std::string& label, const std::string& item);
+    void logTap(const std::string& action, const std::string& label);
 
     AppContext& app_;
     ShopParams params_;
@@ -60,6 +63,6 @@ private:
     bool handedBack_ = false;
     engine::Text* coinsLabel_ = nullptr;
     engine::Text* tipsLabel_ = nullptr;
-    std::vector<std::weak_ptr<void>> messageAlive_;
-    std::vector<engine::Text*> messages_;
+    // The messages shown, each with the token that tells whether it still exists.
+    std::vector<std::pair<engine::Text*, std::weak_ptr<void>>> messages_;
 };

@@ -1,0 +1,103 @@
+#include "scenes/dialogOkBack.hpp"
+
+#include "lib/appContext.hpp"
+#include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
+
+#include <engine/log.hpp>
+#include <engine/runtime.hpp>
+#include <engine/widget_button.hpp>
+
+namespace {
+
+constexpr const char* OpenFlag = "thisOpenSceneDialogOkBack";
+
+}  // namespace
+
+void DialogOkBack::open(engine::SceneManager& scenes, DialogOkBackParams params) {
+    scenes.removeScene(Name);
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::Fade;
+    o.time = 60;
+    o.isModal = true;
+    o.params = std::move(params);
+    scenes.showOverlay(Name, std::move(o));
+}
+
+void DialogOkBack::create(const std::any& params) {
+    DialogOkBackParams p;
+    if (const DialogOkBackParams* given = std::any_cast<DialogOkBackParams>(&params)) p = *given;
+    text_ = p.text.value_or("Test message");
+    id_ = p.id.value_or("idDialogOkBack");
+    runtime().scenes().setVariable(OpenFlag, true);
+
+    engine::Display& display = runtime().display();
+    const engine::ScreenBounds& screen = runtime().screen();
+    const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
+
+    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
+    dim.name = "dialogOkBackDim";
+    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
+    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+
+    constexpr double PanelWidth = 400, PanelHeight = 200;
+    newFramedPanel(display, view(), cx, cy, PanelWidth, PanelHeight, "dialogOkBackPanel");
+
+    // The question's box: 370 x 110, its top-left corner 15 inside the
+    // panel's; lines centred, the first at the top.
+    constexpr double BoxWidth = 370, BoxHeight = 110;
+    engine::TextOptions q;
+    q.text = text_;
+    q.x = cx - PanelWidth / 2 + 15;
+    q.y = cy - PanelHeight / 2 + 15;
+    q.width = BoxWidth;
+    q.fontSize = 30;
+    q.align = engine::Align::Center;
+    engine::Text& question = display.newText(view(), q);
+    question.name = "dialogOkBackText";
+    question.anchorX = 0;
+    question.anchorY = 0;
+    // A long question is set smaller until it fits the box.
+    fitText(question, BoxWidth, BoxHeight, 16);
+
+    struct Control {
+        const char* name;
+        const char* image;
+        double dx;
+        bool ok;
+    };
+    for (const Control& c : {Control{"dialogOkBackBackButton", "backButton", -60, false},
+                             Control{"dialogOkBackOkButton", "okButton", 60, true}}) {
+        engine::ImageButtonOptions o;
+        o.id = c.name;
+        o.x = cx + c.dx;
+        o.y = cy + 60;
+        o.width = 50;
+        o.height = 50;
+        o.defaultFile = std::string("img/dialogOkBack/") + c.image + ".png";
+        o.overFile = std::string("img/dialogOkBack/") + c.image + "Over.png";
+        const bool ok = c.ok;
+        o.callbacks.onRelease = [this, ok](const engine::ButtonEvent&) { close(ok); };
+        engine::newImageButton(runtime(), view(), o).name = c.name;
+    }
+}
+
+void DialogOkBack::close(bool ok) {
+    if (ok) connectHandler_ = true;
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+}
+
+void DialogOkBack::hide(engine::ScenePhase phase) {
+    if (phase != engine::ScenePhase::Will || handedBack_) return;
+    handedBack_ = true;
+    engine::SceneManager& scenes = runtime().scenes();
+    // Cleared before the handler runs, so the handler may open the overlay again.
+    scenes.setVariable(OpenFlag, false);
+    const std::string result = connectHandler_ ? id_ : std::string();
+    if (auto* handler = dynamic_cast<DialogOkBackHandler*>(scenes.sceneBeneath())) {
+        handler->dialogOkBackHandler(result);
+    } else {
+        engine::log::warn("dialogOkBack: the scene beneath has no dialogOkBackHandler");
+    }
+}

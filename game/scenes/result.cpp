@@ -1,0 +1,224 @@
+#include "scenes/result.hpp"
+
+#include "lib/appContext.hpp"
+#include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
+#include "lib/dialogs/storeRating.hpp"
+#include "lib/timers/timers.hpp"
+
+#include <engine/log.hpp>
+#include <engine/runtime.hpp>
+#include <engine/widget_button.hpp>
+
+#include <cctype>
+
+namespace {
+
+constexpr const char* OpenFlag = "thisOpenResult";
+constexpr int WinChannel1 = 2;
+constexpr int WinChannel2 = 3;
+constexpr std::int64_t WinFadeInMs = 750;
+
+// The delay field of the console's video settings holds digits as text; a
+// number is taken as it stands. Anything else waits not at all.
+std::int64_t recordingDelay(const engine::Json& record) {
+    const char* key = "consoleVideoRecordingDelaySceneResultAfterFinishVideo";
+    if (!record.contains(key)) return 0;
+    const engine::Json& v = record[key];
+    if (v.is_number_integer()) return std::max<std::int64_t>(0, v.get<std::int64_t>());
+    if (!v.is_string()) return 0;
+    const std::string s = v.get<std::string>();
+    if (s.empty() || s.size() > 9) return 0;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    }
+    return std::stoll(s);
+}
+
+}  // namespace
+
+void ResultOverlay::create(const std::any& params) {
+    if (const ResultParams* p = std::any_cast<ResultParams>(&params)) {
+        params_ = *p;
+    } else {
+        engine::log::warn("result: opened without its parameters");
+    }
+    engine::SceneManager& scenes = runtime().scenes();
+    scenes.setVariable(OpenFlag, true);
+    const engine::Json record = app_.settings.load().value_or(engine::Json::object());
+    musicOn_ = settings::readBool(record, "musicOn", false);
+    videoRecording_ = settings::readBool(record, "videoRecording", false);
+    recordingDelayMs_ = recordingDelay(record);
+
+    engine::Display& display = runtime().display();
+    const engine::ScreenBounds& screen = runtime().screen();
+    const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
+
+    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
+    dim.name = "resultDim";
+    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
+    // Nothing beneath reacts while the overlay stands.
+    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+
+    constexpr double PanelSize = 400;
+    newFramedPanel(display, view(), cx, cy, PanelSize, PanelSize, "resultPanel");
+    // Places inside the panel are measured from its top edge.
+    const double top = cy - PanelSize / 2;
+    const double inner = PanelSize - 30;  // room for texts between the frame's sides
+
+    engine::TextOptions title;
+    title.text = app_.languages.getTextByLanguage("sceneResult", "title");
+    title.x = cx;
+    title.y = top + 130;
+    title.fontSize = 40;
+    title.color = engine::colors::Black;
+    engine::Text& titleText = display.newText(view(), title);
+    titleText.name = "resultTitle";
+    fitText(titleText, inner, 0, 22);
+
+    engine::TextOptions time;
+    time.text = app_.languages.getTextByLanguage("sceneResult", "time") + formatClockText(params_.seconds);
+    time.x = cx;
+    time.y = top + 180;
+    time.fontSize = 24;
+    time.color = engine::colors::Black;
+    engine::Text& timeText = display.newText(view(), time);
+    timeText.name = "resultTime";
+    fitText(timeText, inner, 0, 16);
+
+    engine::RectObject& box = display.newRoundedRect(view(), cx, top + 240, 190, 60, 10);
+    box.name = "resultOkBox";
+    box.setFillColor(engine::Color::rgb255(244, 244, 244));
+    box.setStrokeColor(engine::Color::rgb255(44, 44, 44));
+    box.strokeWidth = 10;
+    engine::TextOptions ok;
+    ok.text = app_.languages.getTextByLanguage("sceneResult", "ok");
+    ok.x = cx;
+    ok.y = top + 240;
+    ok.fontSize = 52;
+    ok.color = engine::Color::rgb255(0, 165, 80);
+    engine::Text& okText = display.newText(view(), ok);
+    okText.name = "resultOk";
+    // Inside the box's frame: a word whose marks or descenders would touch
+    // the frame (a tall script, a "J") is set smaller.
+    fitText(okText, 190 - 10 - 16, 66, 20);
+
+    struct Control {
+        const char* name;
+        const char* image;
+        double dx;
+        void (ResultOverlay::*action)();
+    };
+    const Control controls[] = {
+        {"resultBackButton", "backButton", -105, nullptr},
+        {"resultShareButton", "shareButton", -35, &ResultOverlay::share},
+        {"resultRateAppButton", "rateAppButton", 35, &ResultOverlay::rateApp},
+        {"resultNextButton", "playButton", 105, nullptr},
+    };
+    for (const Control& c : controls) {
+        engine::ImageButtonOptions o;
+        o.id = c.name;
+        o.x = cx + c.dx;
+        o.y = cy + 130;
+        o.width = 50;
+        o.height = 50;
+        o.defaultFile = std::string("img/result/") + c.image + ".png";
+        o.overFile = std::string("img/result/") + c.image + "Over.png";
+        const std::string name = c.name;
+        auto action = c.action;
+        o.callbacks.onRelease = [this, name, action](const engine::ButtonEvent&) {
+            if (name == "resultBackButton") {
+                logTap("Press button Back", "result_BackButton");
+                close(false);
+            } else if (name == "resultNextButton") {
+                const std::string level = params_.level.text();
+                logTap("Press button Next: " + level + " riddle", "result_NextButton_" + level + "_riddle");
+                close(true);
+            } else {
+                (this->*action)();
+            }
+        };
+        engine::Button& b = engine::newImageButton(runtime(), view(), o);
+        b.name = c.name;
+        // After the last thematic riddle there is no next one to go to.
+        if (name == "resultNextButton" && !params_.symbolicRiddle && !params_.dynamicSymbolicRiddle &&
+            !params_.usersRiddle && params_.level.isNumber() && params_.level.asNumber() >= app_.constants.countRiddles) {
+            b.isVisible = false;
+            b.setEnabled(false);
+        }
+    }
+
+    if (musicOn_) {
+        engine::Audio& audio = runtime().audio();
+        win1_ = audio.loadSound("sound/win1.mp3");
+        win2_ = audio.loadSound("sound/win2.mp3");
+        if (win1_) audio.playSound(win1_, WinChannel1, WinFadeInMs);
+        if (win2_) audio.playSound(win2_, WinChannel2, WinFadeInMs);
+    }
+}
+
+void ResultOverlay::show(engine::ScenePhase phase, const std::any&) {
+    if (phase != engine::ScenePhase::Did || !videoRecording_) return;
+    after(recordingDelayMs_, [this] {
+        if (finishRecording_) {
+            finishRecording_();
+        } else {
+            engine::log::warn("result: videoRecording is on, but no solution-video recorder is present");
+        }
+    });
+}
+
+void ResultOverlay::close(bool next) {
+    flagNextLevel_ = next;
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+}
+
+void ResultOverlay::hide(engine::ScenePhase phase) {
+    if (phase != engine::ScenePhase::Will || handedBack_) return;
+    handedBack_ = true;
+    engine::SceneManager& scenes = runtime().scenes();
+    scenes.setVariable(OpenFlag, false);
+    if (musicOn_) {
+        runtime().audio().stopChannel(WinChannel1);
+        runtime().audio().stopChannel(WinChannel2);
+    }
+    if (auto* handler = dynamic_cast<SceneResultHandler*>(scenes.sceneBeneath())) {
+        handler->sceneResultHandler(flagNextLevel_);
+    }
+}
+
+void ResultOverlay::destroy() {
+    engine::Audio& audio = runtime().audio();
+    if (win1_) audio.dispose(win1_);
+    if (win2_) audio.dispose(win2_);
+    win1_ = win2_ = 0;
+}
+
+void ResultOverlay::share() {
+    logTap("Press button Share", "result_ShareButton");
+    engine::Native& native = runtime().native();
+    const std::string service = "share";
+    if (!native.canShowPopup("social")) {
+        native.showAlert("Cannot send " + service + " message.",
+                         "Please setup your " + service + " account or check your network connection.", {"OK"},
+                         [](int) {});
+        return;
+    }
+    const engine::Installation& inst = runtime().installation();
+    const std::string link = app_.device.isDevice && app_.device.isKindleFire
+                                 ? inst.text("amazonStoreUrl")
+                                 : inst.text("googlePlayUrl") + "&referrer=utm_source%3Din_app_sharing";
+    const bool shown = native.showSharePopup(app_.languages.getTextByLanguage("sceneResult", "buttonShareMessage"),
+                                             {link});
+    engine::log::info(std::string("result: share sheet ") + (shown ? "shown" : "not shown"));
+}
+
+void ResultOverlay::rateApp() {
+    logTap("Press button rateApp", "result_rateAppButton");
+    showStoreRating(app_);
+}
+
+void ResultOverlay::logTap(const std::string& action, const std::string& itemId) {
+    app_.logAnalyticsEvent("result", action, itemId);
+}

@@ -1,0 +1,270 @@
+#include "scenes/shop.hpp"
+
+#include "lib/appContext.hpp"
+#include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
+
+#include <engine/log.hpp>
+#include <engine/runtime.hpp>
+#include <engine/widget_button.hpp>
+#include <engine/widget_scroll.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* OpenFlag = "thisOpenSceneShop";
+const engine::Color Ink = engine::Color::rgb255(37, 39, 46);
+// Heights of the rows' bands and the gap between them, content units.
+constexpr double CoinsBandHeight = 70, RowGap = 20, TipsRowHeight = 140;
+
+engine::Text& newLabel(engine::Display& display, engine::Group& parent, const std::string& name,
+                       const std::string& text, double x, double y, double size, engine::Align align,
+                       double anchorX, const std::string& font = engine::SystemFont) {
+    engine::TextOptions o;
+    o.text = text;
+    o.x = x;
+    o.y = y;
+    o.fontSize = size;
+    o.font = font;
+    o.align = align;
+    o.color = Ink;
+    engine::Text& t = display.newText(parent, o);
+    t.name = name;
+    t.anchorX = anchorX;
+    return t;
+}
+
+}  // namespace
+
+void Shop::open(engine::SceneManager& scenes, ShopParams params) {
+    scenes.removeScene(Name);
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::Fade;
+    o.time = 60;
+    o.isModal = true;
+    o.params = params;
+    scenes.showOverlay(Name, std::move(o));
+}
+
+void Shop::create(const std::any& params) {
+    if (const ShopParams* p = std::any_cast<ShopParams>(&params)) params_ = *p;
+    runtime().scenes().setVariable(OpenFlag, true);
+    removeBanner_ = settings::readBool(app_.settings.load().value_or(engine::Json::object()), "removeBanner", false);
+
+    engine::Display& display = runtime().display();
+    const engine::ScreenBounds& screen = runtime().screen();
+    const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
+
+    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
+    dim.name = "shopDim";
+    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
+    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+
+    // A panel almost as large as the visible screen (on a wide screen no
+    // wider than a phone's); the rows stand at its top, and the messages
+    // appear in the room below them, at the screen's middle.
+    constexpr double TitleHeight = 90, BottomMargin = 24;
+    const double panelWidth = std::min(screen.width() - 40, 560.0);
+    const double panelHeight = screen.height() - 40;
+    const double left = cx - panelWidth / 2, top = cy - panelHeight / 2;
+    newFramedPanel(display, view(), cx, cy, panelWidth, panelHeight, "shopPanel");
+
+    engine::ImageButtonOptions back;
+    back.id = "shopBackButton";
+    back.x = left + 45;
+    back.y = top + 45;
+    back.width = 50;
+    back.height = 50;
+    back.defaultFile = "img/backButton.png";
+    back.overFile = "img/backButtonOver.png";
+    back.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+        logTap("Press button Back", "shop_BackButton");
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    };
+    engine::newImageButton(runtime(), view(), back).name = "shopBackButton";
+
+    engine::Text& title = newLabel(display, view(), "shopTitle", app_.languages.getTextByLanguage("sceneShop", "title"),
+                                   cx, top + 45, 36, engine::Align::Center, 0.5, engine::SystemFontBold);
+    // Clear of the back button on both sides.
+    fitText(title, panelWidth - 2 * 90, 0, 20);
+
+    // The rows, one under the other, in a view that scrolls when they outgrow the panel.
+    engine::ScrollViewOptions so;
+    so.left = left + 20;
+    so.top = top + TitleHeight;
+    so.width = panelWidth - 40;
+    so.height = panelHeight - TitleHeight - BottomMargin + 4;
+    so.horizontalScrollDisabled = true;
+    so.isBounceEnabled = false;
+    engine::ScrollView& rows = engine::newScrollView(runtime(), view(), so);
+    rows.name = "shopRows";
+    const double w = so.width;
+    const std::string balanceText = app_.languages.getTextByLanguage("sceneRewardedVideo", "txtBalance");
+
+    // The coin balance the tips are paid from.
+    {
+        engine::Group& band = display.newGroup(rows.content());
+        band.name = "shopCoinsBand";
+        engine::RectObject& bg = display.newRoundedRect(band, w / 2, CoinsBandHeight / 2, w, CoinsBandHeight, 14);
+        bg.setFillColor(Ink.withAlpha(0.10f));
+        engine::Text& label = newLabel(display, band, "shopCoinsBalanceLabel", balanceText, 20, 35, 24,
+                                       engine::Align::Left, 0);
+        fitText(label, w - 160, 0, 16);
+        const double iconX = 20 + label.contentWidth() + 12;
+        display.newImage(band, "img/shop/moneta.png", iconX + 16, 35, 32, 32).name = "shopCoinsIcon";
+        coinsLabel_ = &newLabel(display, band, "shopCoinsLabel", "", iconX + 40, 35, 28, engine::Align::Left, 0,
+                                engine::SystemFontBold);
+    }
+
+    // The tips row: title, its balance below it; at the right the price, the
+    // buy button and the info button.
+    {
+        constexpr double RowTop = CoinsBandHeight + RowGap, RowHeight = TipsRowHeight;
+        engine::Group& band = display.newGroup(rows.content());
+        band.name = "shopTipsForCellsRow";
+        band.y = RowTop;
+        engine::RectObject& bg = display.newRoundedRect(band, w / 2, RowHeight / 2, w, RowHeight, 14);
+        bg.setFillColor(Ink.withAlpha(0.10f));
+
+        const double infoX = w - 34, buyX = infoX - 58, midY = RowHeight / 2;
+        engine::ImageButtonOptions info;
+        info.id = "shopTipsForCellsInfoButton";
+        info.x = infoX;
+        info.y = midY;
+        info.width = 40;
+        info.height = 40;
+        info.defaultFile = "img/shop/infoButton.png";
+        info.overFile = "img/shop/infoButtonOver.png";
+        info.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+            logTap("Press button tipsForCellsInfo", "shop_tipsForCellsInfoButton");
+            showShopMessage(app_.languages.getTextByLanguage("sceneShop", "tipsForCellsInfo"), 2500);
+        };
+        engine::newImageButton(runtime(), band, info).name = "shopTipsForCellsInfoButton";
+
+        engine::ImageButtonOptions buy;
+        buy.id = "shopButtonCostTips";
+        buy.x = buyX;
+        buy.y = midY;
+        buy.width = 50;
+        buy.height = 50;
+        buy.defaultFile = "img/shop/buyButton.png";
+        buy.overFile = "img/shop/buyButtonOver.png";
+        buy.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+            logTap("Press button CostTips", "shop_buttonCostTips");
+            buyTip();
+        };
+        engine::newImageButton(runtime(), band, buy).name = "shopButtonCostTips";
+
+        // The price with the coin to its right, just left of the buy button.
+        const double coinX = buyX - 25 - 8 - 14;
+        display.newImage(band, "img/shop/moneta.png", coinX, midY, 28, 28).name = "shopCostIcon";
+        newLabel(display, band, "shopCostTips", std::to_string(app_.constants.countMonetToTips), coinX - 18, midY, 28,
+                 engine::Align::Right, 1, engine::SystemFontBold);
+
+        const double textWidth = coinX - 14 - 50 - 20;
+        engine::TextOptions t;
+        t.text = app_.languages.getTextByLanguage("sceneShop", "tipsForCells");
+        t.x = 20;
+        t.y = 18;
+        t.width = textWidth;
+        t.fontSize = 26;
+        t.font = engine::SystemFontBold;
+        t.color = Ink;
+        engine::Text& rowTitle = display.newText(band, t);
+        rowTitle.name = "shopTipsForCellsTitle";
+        rowTitle.anchorX = 0;
+        rowTitle.anchorY = 0;
+        fitText(rowTitle, 0, 62, 16);
+
+        engine::Text& label = newLabel(display, band, "shopTipsBalanceLabel", balanceText, 20, 108, 22,
+                                       engine::Align::Left, 0);
+        fitText(label, textWidth - 80, 0, 14);
+        const double iconX = 20 + label.contentWidth() + 10;
+        display.newImage(band, "img/shop/bonus.png", iconX + 16, 106, 34, 34).name = "shopTipsIcon";
+        tipsLabel_ = &newLabel(display, band, "shopTipsLabel", "", iconX + 38, 108, 26, engine::Align::Left, 0,
+                               engine::SystemFontBold);
+    }
+    refreshLabels();
+}
+
+void Shop::show(engine::ScenePhase phase, const std::any&) {
+    if (phase != engine::ScenePhase::Will) return;
+    // Over the play screen the market takes the banner's place.
+    if (params_.isOpenToRiddle && !removeBanner_) app_.advertising->hideBanner();
+}
+
+void Shop::hide(engine::ScenePhase phase) {
+    if (phase != engine::ScenePhase::Will || handedBack_) return;
+    handedBack_ = true;
+    engine::SceneManager& scenes = runtime().scenes();
+    scenes.setVariable(OpenFlag, false);
+    clearMessages();
+    ShopHandler* handler = dynamic_cast<ShopHandler*>(scenes.sceneBeneath());
+    if (params_.isOpenToMenu) return;
+    if (params_.isOpenToDetailsRiddle) {
+        if (handler) handler->shopHandler();
+        return;
+    }
+    if (params_.isOpenToRiddle) {
+        if (!removeBanner_) app_.advertising->showBanner();
+        if (handler) handler->shopHandler();
+        return;
+    }
+    engine::log::warn("shop: opened without isOpenToMenu, isOpenToRiddle or isOpenToDetailsRiddle; "
+                      "the hide handler needs a look");
+}
+
+void Shop::buyTip() {
+    const std::int64_t price = app_.constants.countMonetToTips;
+    const std::int64_t coins = app_.settings.balance(settings::Balance::Coins);
+    if (coins < price) {
+        showShopMessage(app_.languages.getTextByLanguageByValue("sceneRewardedVideo", "noCoint", "#noCoint#",
+                                                                price - coins),
+                        1500);
+        return;
+    }
+    if (app_.settings.spend(settings::Balance::Coins, price)) {
+        if (!app_.settings.credit(settings::Balance::Bonus, 1)) {
+            // The tip could not be written: the coins go back.
+            engine::log::warn("shop: the tip could not be credited; the coins are given back");
+            app_.settings.credit(settings::Balance::Coins, price);
+        }
+    }
+    refreshLabels();
+}
+
+void Shop::refreshLabels() {
+    if (coinsLabel_) coinsLabel_->setText(std::to_string(app_.settings.balance(settings::Balance::Coins)));
+    if (tipsLabel_) tipsLabel_->setText(std::to_string(app_.settings.balance(settings::Balance::Bonus)));
+}
+
+void Shop::showShopMessage(const std::string& text, std::int64_t delayMs) {
+    clearMessages();
+    const engine::ScreenBounds& screen = runtime().screen();
+    MessageParams m;
+    m.parent = &view();
+    m.text = text;
+    m.y = (screen.minY + screen.maxY) / 2;
+    m.width = screen.width() - 100;
+    m.font = engine::SystemFontBold;
+    m.fontSize = 30;
+    m.colors = engine::colors::Black;
+    m.delay = delayMs;
+    m.time = 500;
+    engine::Text& shown = app_.utility.showMessage(m);
+    shown.name = "shopMessage";
+    messages_.push_back({&shown, shown.liveness()});
+}
+
+void Shop::clearMessages() {
+    for (auto& [text, alive] : messages_) {
+        if (!alive.expired()) text->removeSelf();
+    }
+    messages_.clear();
+}
+
+void Shop::logTap(const std::string& action, const std::string& label) {
+    app_.logAnalyticsEvent("shop", action, label);
+}
