@@ -2,8 +2,12 @@
 
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
+#include "scenes/dialogOkBack.hpp"
 #include "scenes/menu.hpp"
 #include "scenes/preview.hpp"
+#include "scenes/reloadRiddle.hpp"
+#include "scenes/result.hpp"
+#include "scenes/shop.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -12,6 +16,10 @@ void registerScenes(AppContext& app) {
     engine::SceneManager& scenes = app.runtime.scenes();
     scenes.registerScene("scenes.preview", [&app] { return std::make_unique<Preview>(app); });
     scenes.registerScene("scenes.menu", [&app] { return std::make_unique<Menu>(app); });
+    scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
+    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
+    scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
+    scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
 }
 
 namespace {
