@@ -2,12 +2,11 @@
 
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
-#include "scenes/dialogOkBack.hpp"
+#include "scenes/detailsRiddle.hpp"
+#include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
 #include "scenes/preview.hpp"
-#include "scenes/reloadRiddle.hpp"
-#include "scenes/result.hpp"
-#include "scenes/shop.hpp"
+#include "scenes/reloadLevels.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -16,10 +15,9 @@ void registerScenes(AppContext& app) {
     engine::SceneManager& scenes = app.runtime.scenes();
     scenes.registerScene("scenes.preview", [&app] { return std::make_unique<Preview>(app); });
     scenes.registerScene("scenes.menu", [&app] { return std::make_unique<Menu>(app); });
-    scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
-    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
-    scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
-    scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
+    scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
+    scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
+    scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
 }
 
 namespace {
