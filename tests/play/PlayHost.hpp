@@ -78,7 +78,12 @@ public:
     }
 
     // Goes to the play screen with the parameters and lets it appear.
+    // A play screen already shown is left first, so the new one is built afresh.
     Riddle& open(play::PlayParamsRef params) {
+        if (rt().scenes().currentSceneName() == Riddle::Name) {
+            rt().scenes().gotoScene("scenes.menu");
+            host_.advance(100);
+        }
         rt().scenes().removeScene(Riddle::Name);
         engine::SceneOptions o;
         o.params = std::move(params);
@@ -91,6 +96,12 @@ public:
         auto* r = dynamic_cast<Riddle*>(rt().scenes().findScene(Riddle::Name));
         if (!r) throw std::runtime_error("the play screen is not built");
         return *r;
+    }
+
+    // Builds the play screen from now on with these hooks (a console stand-in).
+    void setRiddleHooks(RiddleHooks hooks) {
+        AppContext& app = *app_;
+        rt().scenes().registerScene(Riddle::Name, [&app, hooks] { return std::make_unique<Riddle>(app, hooks); });
     }
 
     // Sets settings record keys (written whole, as the game writes it).
