@@ -3,10 +3,14 @@
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
 #include "scenes/preview.hpp"
 #include "scenes/reloadLevels.hpp"
+#include "scenes/reloadRiddle.hpp"
+#include "scenes/result.hpp"
+#include "scenes/shop.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -18,6 +22,10 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
+    scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
+    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
+    scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
+    scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
 }
 
 namespace {
