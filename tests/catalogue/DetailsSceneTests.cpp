@@ -6,6 +6,7 @@
 #include "lib/detailsRecord.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/shop.hpp"
 
 #include <engine/testkit.hpp>
 #include <engine/widget_button.hpp>
@@ -183,4 +184,30 @@ TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
         g.tap("detailsBackButton");
         EXPECT_EQ(g.current(), "scenes.menu");
     }
+}
+
+TEST(DetailsScreen, TheBackKeyOnlyClosesTheMarketOverItAndACoinEarnedThereCounts) {
+    rig::TempDir documents("documents");
+    rig::Game g(resources(), documents.path());
+    g.start();
+    g.app().settings.set("countCoins", 0);
+    openPriced(g);
+    ShopParams p;
+    p.isOpenToDetailsRiddle = true;
+    Shop::open(g.rt().scenes(), p);
+    g.host().advance(200);
+    ASSERT_EQ(g.rt().scenes().overlayName(), Shop::Name);
+    // Coins come in while the market is open.
+    g.app().settings.credit(settings::Balance::Coins, 12);
+    engine::testkit::pressBack(g.host());
+    g.host().advance(300);
+    EXPECT_EQ(g.rt().scenes().overlayName(), "");
+    EXPECT_EQ(g.current(), "scenes.detailsRiddle");
+    // On the details screen alone the key does nothing.
+    engine::testkit::pressBack(g.host());
+    g.host().advance(300);
+    EXPECT_EQ(g.current(), "scenes.detailsRiddle");
+    g.tap("detailsLock");
+    EXPECT_FALSE(g.shown("detailsLock"));
+    EXPECT_EQ(g.record()["countCoins"], 2);
 }
