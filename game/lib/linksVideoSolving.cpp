@@ -1,6 +1,7 @@
 #include "lib/linksVideoSolving.hpp"
 
-#include <engine/log.hpp>
+#include "lib/resourceTable.hpp"
+
 #include <engine/native.hpp>
 
 #include <set>
@@ -68,19 +69,7 @@ riddles::Result<LinksVideoSolving> LinksVideoSolving::fromJson(const engine::Jso
 }
 
 LinksVideoSolving LinksVideoSolving::load(const engine::Files& files) {
-    const auto text = files.readResource(ResourceName);
-    if (!text) return {};
-    const auto json = engine::parseJson(*text);
-    if (!json) {
-        engine::log::warn(std::string(ResourceName) + ": not valid JSON; no solution videos");
-        return {};
-    }
-    auto table = fromJson(*json);
-    if (!table) {
-        engine::log::warn(std::string(ResourceName) + ": " + table.error() + "; no solution videos");
-        return {};
-    }
-    return std::move(table).value();
+    return loadResourceTable<LinksVideoSolving>(files, ResourceName, "no solution videos");
 }
 
 std::string LinksVideoSolving::getLink(int number, std::string_view language) const {

@@ -1,7 +1,6 @@
 #include "lib/sklets.hpp"
 
-#include <engine/log.hpp>
-
+#include "lib/resourceTable.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
 riddles::Result<Sklets> Sklets::fromJson(const engine::Json& json) {
@@ -19,19 +18,7 @@ riddles::Result<Sklets> Sklets::fromJson(const engine::Json& json) {
 }
 
 Sklets Sklets::load(const engine::Files& files) {
-    const auto text = files.readResource(ResourceName);
-    if (!text) return {};
-    const auto json = engine::parseJson(*text);
-    if (!json) {
-        engine::log::warn(std::string(ResourceName) + ": not valid JSON; no static symbolic riddles");
-        return {};
-    }
-    auto list = fromJson(*json);
-    if (!list) {
-        engine::log::warn(std::string(ResourceName) + ": " + list.error() + "; no static symbolic riddles");
-        return {};
-    }
-    return std::move(list).value();
+    return loadResourceTable<Sklets>(files, ResourceName, "no static symbolic riddles");
 }
 
 const riddles::RiddleModel* Sklets::entry(int level) const {

@@ -141,12 +141,12 @@ void Menu::buildSourceButtons() {
         {"menuSymbolicRiddlesButton", "symbolicRiddlesButton", 1,
          [this](double y) {
              app_.logAnalyticsEvent("menu", "Press button symbolicRiddles", "menu_symbolicRiddlesButton");
-             openOverlay("scenes.menuSymbolicsRiddles", y);
+             open("scenes.menuSymbolicsRiddles", How::Overlay, y);
          }},
         {"menuUsersRiddlesButton", "usersRiddlesButton", 2,
          [this](double y) {
              app_.logAnalyticsEvent("menu", "Press button usersRiddles", "menu_usersRiddlesButton");
-             openScene("scenes.usersRiddles", y);
+             open("scenes.usersRiddles", How::Scene, y);
          }},
     };
     for (const Source& s : sources) {
@@ -194,7 +194,7 @@ void Menu::buildIcons() {
     setting.name = "menuSettingButton";
     setting.addTapListener([this, y](const engine::TouchEvent&) {
         app_.logAnalyticsEvent("menu", "Press button Setting", "menu_settingButton");
-        openOverlay("scenes.menuList", y);
+        open("scenes.menuList", How::Overlay, y);
         return true;
     });
 
@@ -232,7 +232,7 @@ void Menu::buildConsoleButton() {
     o.label.fontSize = 26;
     const double y = o.y;
     o.callbacks.onRelease = [this, y](const engine::ButtonEvent&) {
-        openScene("excludeFiles.apk.scenes.consoleFunctional", y);
+        open("excludeFiles.apk.scenes.consoleFunctional", How::Scene, y);
     };
     engine::newShapeButton(rt, view(), o).name = "menuConsoleButton";
 }
@@ -316,7 +316,7 @@ void Menu::share() {
                      {"OK"}, [](int) {});
 }
 
-void Menu::openOverlay(const std::string& name, double messageY) {
+void Menu::open(const std::string& name, How how, double messageY) {
     engine::SceneManager& scenes = runtime().scenes();
     if (!scenes.isRegistered(name)) {
         showMessage(app_.languages.getTextByLanguage("other", "noDevelopment"), messageY);
@@ -324,23 +324,15 @@ void Menu::openOverlay(const std::string& name, double messageY) {
     }
     scenes.removeScene(name);
     engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
     o.time = 60;
-    o.isModal = true;
-    scenes.showOverlay(name, std::move(o));
-}
-
-void Menu::openScene(const std::string& name, double messageY) {
-    engine::SceneManager& scenes = runtime().scenes();
-    if (!scenes.isRegistered(name)) {
-        showMessage(app_.languages.getTextByLanguage("other", "noDevelopment"), messageY);
-        return;
+    if (how == How::Overlay) {
+        o.effect = engine::SceneEffect::Fade;
+        o.isModal = true;
+        scenes.showOverlay(name, std::move(o));
+    } else {
+        o.effect = engine::SceneEffect::CrossFade;
+        scenes.gotoScene(name, std::move(o));
     }
-    scenes.removeScene(name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
-    scenes.gotoScene(name, std::move(o));
 }
 
 void Menu::showMessage(const std::string& text, double y) {

@@ -51,9 +51,11 @@ private:
     void giftTap();
     void market(double y);
     void share();
-    // Opens a screen of a later part of the game, or says it is in development.
-    void openOverlay(const std::string& name, double messageY);
-    void openScene(const std::string& name, double messageY);
+    // Opens a screen afresh, as a modal overlay (60 ms fade) or in place of
+    // the menu (60 ms cross-fade); a screen the game does not have yet is
+    // said to be in development, at the height of the control.
+    enum class How { Overlay, Scene };
+    void open(const std::string& name, How how, double messageY);
     void showMessage(const std::string& text, double y);
 
     AppContext& app_;
