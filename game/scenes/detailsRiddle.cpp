@@ -141,7 +141,14 @@ void DetailsRiddle::buildControls() {
     title.align = engine::Align::Center;
     engine::Text& titleText = display.newText(view(), title);
     titleText.name = "detailsTitle";
-    const double boxWidth = std::min(titleText.contentWidth() + 48, right - left - ControlSize - 40);
+    // The box stays clear of back on the left and of play, or of the solved
+    // stamp beside it, on the right; a long title is set smaller to fit.
+    const double rightmost = (params_->complited ? right - ControlSize - 14 : right) - ControlSize / 2 - 10;
+    const double leftmost = left + ControlSize / 2 + 10;
+    const double room = 2 * std::min(cx - leftmost, rightmost - cx);
+    while (titleText.contentWidth() + 32 > room && titleText.style().fontSize > 18)
+        titleText.setFontSize(titleText.style().fontSize - 1);
+    const double boxWidth = std::min(titleText.contentWidth() + 48, room);
     engine::RectObject& box = display.newRoundedRect(view(), cx, top, boxWidth, 52, 14);
     box.name = "detailsTitleBox";
     box.setFillColor(engine::colors::Black.withAlpha(0.28f));
@@ -341,7 +348,7 @@ void DetailsRiddle::showMessage(const std::string& text, bool nearTop) {
     if (nearTop) {
         // The shortfall: near the top of the content area.
         m.y = 40;
-        m.width = 800;
+        m.width = std::min(800.0, s.width() - 40);
     } else {
         m.y = s.minY + 110;
         m.width = s.maxX - 140;
