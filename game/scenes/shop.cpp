@@ -17,6 +17,8 @@ constexpr const char* OpenFlag = "thisOpenSceneShop";
 const engine::Color Ink = engine::Color::rgb255(37, 39, 46);
 // Heights of the rows' bands and the gap between them, content units.
 constexpr double CoinsBandHeight = 70, RowGap = 20, TipsRowHeight = 140;
+// On a wide screen the panel stays as wide as on a phone.
+constexpr double PanelMaxWidth = 560;
 
 engine::Text& newLabel(engine::Display& display, engine::Group& parent, const std::string& name,
                        const std::string& text, double x, double y, double size, engine::Align align,
@@ -66,7 +68,7 @@ void Shop::create(const std::any& params) {
     // wider than a phone's); the rows stand at its top, and the messages
     // appear in the room below them, at the screen's middle.
     constexpr double TitleHeight = 90, BottomMargin = 24;
-    const double panelWidth = std::min(screen.width() - 40, 560.0);
+    const double panelWidth = std::min(screen.width() - 40, PanelMaxWidth);
     const double panelHeight = screen.height() - 40;
     const double left = cx - panelWidth / 2, top = cy - panelHeight / 2;
     newFramedPanel(display, view(), cx, cy, panelWidth, panelHeight, "shopPanel");
@@ -247,7 +249,8 @@ void Shop::showShopMessage(const std::string& text, std::int64_t delayMs) {
     m.parent = &view();
     m.text = text;
     m.y = (screen.minY + screen.maxY) / 2;
-    m.width = screen.width() - 100;
+    // As wide as the panel allows, with some air at its sides.
+    m.width = std::min(screen.width() - 40, PanelMaxWidth) - 60;
     m.font = engine::SystemFontBold;
     m.fontSize = 30;
     m.colors = engine::colors::Black;
