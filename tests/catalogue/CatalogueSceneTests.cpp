@@ -274,3 +274,28 @@ TEST_F(Catalogue, ATileTapOpensItsDetailsWithItsKindAndStamp) {
     game->tap("levelsBackButton");
     EXPECT_EQ(game->current(), "scenes.menu");
 }
+
+TEST(CatalogueAnalytics, TapsAreLoggedWithTheirScreenOnARealDevice) {
+    rig::TempDir documents("documents");
+    rig::Options options;
+    options.profile = {{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};
+    rig::Game g(germanResources(), documents.path(), options);
+    g.start();
+    g.tap("menuThematicRiddlesButton");
+    g.tap("levelTileCard4");
+    g.tap("detailsYoutubeButton");
+    g.tap("detailsBackButton");
+    g.tap("levelsBackButton");
+    using Event = engine::FakeAnalytics::Event;
+    std::vector<Event> logged;
+    for (const Event& e : g.host().analytics().events)
+        if (e.category == "menu" || e.category == "levels" || e.category == "detailsRiddle") logged.push_back(e);
+    const std::vector<Event> expected{
+        {"menu", "Press button thematicRiddles", "menu_thematicRiddlesButton", true},
+        {"levels", "Press button: 4 riddle", "levels_4_Button", true},
+        {"detailsRiddle", "Press button Youtube: 4 riddle", "detailsRiddle_YoutubeButton_4_riddle", true},
+        {"detailsRiddle", "Press button Back", "detailsRiddle_BackButton", true},
+        {"levels", "Press button Back", "levels_BackButton", true},
+    };
+    EXPECT_EQ(logged, expected);
+}
