@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -86,6 +87,8 @@ bool isUprightQuad(const std::vector<Vertex>& v) {
 }  // namespace
 
 void SdlGraphics::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+    // Fully transparent geometry (the touch areas of scroll views) blends to nothing.
+    if (std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return channel(v.color.a) == 0; })) return;
     if (isUprightQuad(vertices)) {
         const Vertex &tl = vertices[0], &br = vertices[2];
         const Color& c = tl.color;
