@@ -14,29 +14,34 @@
 
 namespace {
 
-void BM_PlayOneChange(benchmark::State& state) {
-    engine::log::setStderr(false);
+// One change as the chooser hands it back, with the history kept to 60 steps.
+struct ChangeLoop {
     fixtures::PlayHost ph;
-    auto params = ph.thematic(1);
-    const riddles::RiddleRecord record = params->riddleData;
+    play::PlayParamsRef params = ph.thematic(1);
     Riddle* r = &ph.open(params);
-    ph.host().renderFrame();
     int n = 0;
-    for (auto _ : state) {
-        if (r->steps().thisStep() >= 60) {
-            state.PauseTiming();
-            r->dialogOkBackHandler("cleans");
-            ph.host().advance(20);
-            r = &ph.riddle();
-            ph.host().renderFrame();
-            state.ResumeTiming();
-        }
-        // Cell n of row 1..4 gets its correct value or is emptied again, so the
-        // board never becomes solved.
-        const int id = n % 20 + 1;
+
+    ChangeLoop() { ph.host().renderFrame(); }
+
+    // Outside the timing: a restart once the history holds 60 steps.
+    void keepHistoryShort(benchmark::State& state) {
+        if (r->steps().thisStep() < 60) return;
+        state.PauseTiming();
+        r->dialogOkBackHandler("cleans");
+        ph.host().advance(20);
+        r = &ph.riddle();
+        ph.host().renderFrame();
+        state.ResumeTiming();
+    }
+
+    // Cell n of rows 1..4 gets its correct value or is emptied again, so the
+    // board never becomes solved.
+    void change() {
+        const int id = n++ % 20 + 1;
         const int row = (id - 1) / 5 + 1, column = (id - 1) % 5 + 1;
         RiddleCell& cell = *r->comboBoxs[static_cast<std::size_t>(id - 1)];
-        const int index = cell.activityCategory == 1 ? riddles::correctEntry(record.categoryes, row, column).index : 1;
+        const int index =
+            cell.activityCategory == 1 ? riddles::correctEntry(params->riddleData.categoryes, row, column).index : 1;
         // What the chooser does on a release, then its hand-back.
         r->board.mas_index[static_cast<std::size_t>(id - 1)] = index;
         cell.activityCategory = index;
@@ -45,11 +50,39 @@ void BM_PlayOneChange(benchmark::State& state) {
         r->disableValueListUpdate(cell, true, true);
         r->sceneActivityHandler(cell);
         ph.host().flush();
-        benchmark::DoNotOptimize(ph.host().renderFrame());
-        ++n;
+    }
+};
+
+// The whole reaction: the change, its files, and the next frame.
+void BM_PlayOneChange(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    for (auto _ : state) {
+        loop.keepHistoryShort(state);
+        loop.change();
+        benchmark::DoNotOptimize(loop.ph.host().renderFrame());
     }
 }
 BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The change and its files alone, without drawing.
+void BM_PlayOneChangeWithoutFrame(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    for (auto _ : state) {
+        loop.keepHistoryShort(state);
+        loop.change();
+    }
+}
+BENCHMARK(BM_PlayOneChangeWithoutFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame of the play screen with nothing changed: the headless renderer's share.
+void BM_PlayUnchangedFrame(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    for (auto _ : state) benchmark::DoNotOptimize(loop.ph.host().renderFrame());
+}
+BENCHMARK(BM_PlayUnchangedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -29,29 +29,32 @@ std::vector<StepsRiddle::Step> StepsRiddle::read() const {
         engine::log::warn("undo history is not a list, read as empty: " + file_.string());
         return out;
     }
-    for (auto& record : *json) {
+    for (const auto& record : *json) {
         auto step = record.is_object() ? record.find("step") : record.end();
         if (!record.is_object() || step == record.end() || !step->is_number_integer() ||
             !decodeBoardState(record, BoardForm::MaybeEmpty)) {
             engine::log::warn("undo step is malformed, dropped: " + file_.string());
             continue;
         }
-        out.push_back({step->get<int>(), std::move(record)});
+        out.push_back({step->get<int>(), record.dump(-1, ' ', false, Json::error_handler_t::replace)});
     }
     return out;
 }
 
-void StepsRiddle::write(const std::vector<Step>& steps) const {
-    Json list = Json::array();
-    for (const auto& s : steps) list.push_back(s.record);
-    std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);
+void StepsRiddle::write(std::vector<Step> steps) const {
+    std::string text = "[";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i) text += ',';
+        text += steps[i].text;
+    }
+    text += ']';
     if (!files_.writeText(file_, text)) {
         engine::log::warn("undo history not written: " + file_.string());
         cacheValid_ = false;
         return;
     }
     cacheText_ = std::move(text);
-    cacheSteps_ = steps;
+    cacheSteps_ = std::move(steps);
     cacheValid_ = true;
 }
 
@@ -75,18 +78,22 @@ void StepsRiddle::addStep(const BoardState& board) {
     while (!steps.empty() && steps.back().step >= thisStep_) steps.pop_back();
     Json record = Json{{"step", thisStep_}};
     encodeBoardState(board, record);
-    steps.push_back({thisStep_, std::move(record)});
-    write(steps);
+    steps.push_back({thisStep_, record.dump(-1, ' ', false, Json::error_handler_t::replace)});
     report(steps);
+    write(std::move(steps));
 }
 
 std::optional<BoardState> StepsRiddle::moveTo(int step) {
     std::vector<Step> steps = read();
     for (const auto& s : steps) {
         if (s.step != step) continue;
+        auto record = engine::parseJson(s.text);
+        if (!record) return std::nullopt;
+        auto board = decodeBoardState(*record, BoardForm::MaybeEmpty);
+        if (!board) return std::nullopt;
         thisStep_ = step;
         report(steps);
-        return decodeBoardState(s.record, BoardForm::MaybeEmpty).value();
+        return std::move(board).value();
     }
     return std::nullopt;
 }

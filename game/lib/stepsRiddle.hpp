@@ -61,10 +61,10 @@ public:
 private:
     struct Step {
         int step = 0;
-        engine::Json record;
+        std::string text;  // the record as it stands in the file
     };
     std::vector<Step> read() const;
-    void write(const std::vector<Step>& steps) const;
+    void write(std::vector<Step> steps) const;
     void report(const std::vector<Step>& steps) const;
     // Shows step `step` when the file holds it.
     std::optional<BoardState> moveTo(int step);

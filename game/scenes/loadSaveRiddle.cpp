@@ -91,7 +91,8 @@ void LoadSaveRiddle::create(const std::any& params) {
     o.width = panelW - 30;
     o.height = std::max(RowHeight, screen.height() - b - 160);
     o.left = cx - o.width / 2;
-    o.top = panelTop + 70;
+    // Between the title and the buttons, which stand 50 above the panel's bottom.
+    o.top = panelTop + 65;
     o.isBounceEnabled = false;
     o.onRowRender = [this](engine::TableRow& row) { renderRow(row); };
     engine::TableView& list = engine::newTableView(rt, view(), o);

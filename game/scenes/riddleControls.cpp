@@ -76,7 +76,6 @@ void Riddle::buildControls() {
     engine::TextOptions t;
     t.x = x + ControlSize / 2;
     t.y = tipsY;
-    t.font = engine::SystemFontBold;
     t.fontSize = 25;
     t.align = engine::Align::Right;
     t.color = engine::Color::rgb255(247, 243, 7, 0.92f);
