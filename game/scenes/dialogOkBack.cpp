@@ -3,6 +3,7 @@
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -15,13 +16,7 @@ constexpr const char* OpenFlag = "thisOpenSceneDialogOkBack";
 }  // namespace
 
 void DialogOkBack::open(engine::SceneManager& scenes, DialogOkBackParams params) {
-    scenes.removeScene(Name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    o.isModal = true;
-    o.params = std::move(params);
-    scenes.showOverlay(Name, std::move(o));
+    showFreshOverlay(scenes, Name, std::move(params));
 }
 
 void DialogOkBack::create(const std::any& params) {
@@ -35,11 +30,7 @@ void DialogOkBack::create(const std::any& params) {
     const engine::ScreenBounds& screen = runtime().screen();
     const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
 
-    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
-    dim.name = "dialogOkBackDim";
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDimLayer(display, view(), screen, "dialogOkBackDim");
 
     constexpr double PanelWidth = 400, PanelHeight = 200;
     newFramedPanel(display, view(), cx, cy, PanelWidth, PanelHeight, "dialogOkBackPanel");
@@ -91,13 +82,10 @@ void DialogOkBack::close(bool ok) {
 void DialogOkBack::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
-    engine::SceneManager& scenes = runtime().scenes();
-    // Cleared before the handler runs, so the handler may open the overlay again.
-    scenes.setVariable(OpenFlag, false);
+    // The flag is cleared before the handler runs, so the handler may open the overlay again.
     const std::string result = connectHandler_ ? id_ : std::string();
-    if (auto* handler = dynamic_cast<DialogOkBackHandler*>(scenes.sceneBeneath())) {
-        handler->dialogOkBackHandler(result);
-    } else {
+    if (!handBack<DialogOkBackHandler>(runtime().scenes(), OpenFlag,
+                                       [&result](DialogOkBackHandler& h) { h.dialogOkBackHandler(result); })) {
         engine::log::warn("dialogOkBack: the scene beneath has no dialogOkBackHandler");
     }
 }

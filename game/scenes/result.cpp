@@ -3,6 +3,7 @@
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 #include "lib/dialogs/storeRating.hpp"
 #include "lib/timers/timers.hpp"
 
@@ -54,12 +55,7 @@ void ResultOverlay::create(const std::any& params) {
     const engine::ScreenBounds& screen = runtime().screen();
     const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
 
-    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
-    dim.name = "resultDim";
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    // Nothing beneath reacts while the overlay stands.
-    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDimLayer(display, view(), screen, "resultDim");
 
     constexpr double PanelSize = 400;
     newFramedPanel(display, view(), cx, cy, PanelSize, PanelSize, "resultPanel");
@@ -67,25 +63,21 @@ void ResultOverlay::create(const std::any& params) {
     const double top = cy - PanelSize / 2;
     const double inner = PanelSize - 30;  // room for texts between the frame's sides
 
-    engine::TextOptions title;
-    title.text = app_.languages.getTextByLanguage("sceneResult", "title");
-    title.x = cx;
-    title.y = top + 130;
-    title.fontSize = 40;
-    title.color = engine::colors::Black;
-    engine::Text& titleText = display.newText(view(), title);
-    titleText.name = "resultTitle";
-    fitText(titleText, inner, 0, 22);
-
-    engine::TextOptions time;
-    time.text = app_.languages.getTextByLanguage("sceneResult", "time") + formatClockText(params_.seconds);
-    time.x = cx;
-    time.y = top + 180;
-    time.fontSize = 24;
-    time.color = engine::colors::Black;
-    engine::Text& timeText = display.newText(view(), time);
-    timeText.name = "resultTime";
-    fitText(timeText, inner, 0, 16);
+    // A black line centred in the panel, set smaller when a translation is too long for it.
+    auto line = [&](const std::string& name, const std::string& text, double y, double size, double minSize) {
+        engine::TextOptions o;
+        o.text = text;
+        o.x = cx;
+        o.y = y;
+        o.fontSize = size;
+        o.color = engine::colors::Black;
+        engine::Text& t = display.newText(view(), o);
+        t.name = name;
+        fitText(t, inner, 0, minSize);
+    };
+    line("resultTitle", app_.languages.getTextByLanguage("sceneResult", "title"), top + 130, 40, 22);
+    line("resultTime", app_.languages.getTextByLanguage("sceneResult", "time") + formatClockText(params_.seconds),
+         top + 180, 24, 16);
 
     engine::RectObject& box = display.newRoundedRect(view(), cx, top + 240, 190, 60, 10);
     box.name = "resultOkBox";
@@ -177,15 +169,12 @@ void ResultOverlay::close(bool next) {
 void ResultOverlay::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
-    engine::SceneManager& scenes = runtime().scenes();
-    scenes.setVariable(OpenFlag, false);
     if (musicOn_) {
         runtime().audio().stopChannel(WinChannel1);
         runtime().audio().stopChannel(WinChannel2);
     }
-    if (auto* handler = dynamic_cast<SceneResultHandler*>(scenes.sceneBeneath())) {
-        handler->sceneResultHandler(flagNextLevel_);
-    }
+    handBack<SceneResultHandler>(runtime().scenes(), OpenFlag,
+                                 [this](SceneResultHandler& h) { h.sceneResultHandler(flagNextLevel_); });
 }
 
 void ResultOverlay::destroy() {

@@ -3,6 +3,7 @@
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -37,16 +38,48 @@ engine::Text& newLabel(engine::Display& display, engine::Group& parent, const st
     return t;
 }
 
+// "Balance:", an icon and the value (returned, filled in later), in one line
+// from x = 20 at height y.
+struct BalanceLine {
+    const char* name;  // the parts are <name>BalanceLabel, <name>Icon, <name>Label
+    std::string icon;
+    double y;
+    double labelSize;
+    double iconSize;
+    double valueSize;
+    double maxLabelWidth;
+};
+
+engine::Text& newBalanceLine(engine::Display& display, engine::Group& band, const std::string& text,
+                             const BalanceLine& b) {
+    const std::string name = b.name;
+    engine::Text& label = newLabel(display, band, name + "BalanceLabel", text, 20, b.y, b.labelSize,
+                                   engine::Align::Left, 0);
+    fitText(label, b.maxLabelWidth, 0, 14);
+    const double iconLeft = 20 + label.contentWidth() + 10;
+    display.newImage(band, b.icon, iconLeft + b.iconSize / 2, b.y, b.iconSize, b.iconSize).name = name + "Icon";
+    return newLabel(display, band, name + "Label", "", iconLeft + b.iconSize + 6, b.y, b.valueSize,
+                    engine::Align::Left, 0, engine::SystemFontBold);
+}
+
 }  // namespace
 
 void Shop::open(engine::SceneManager& scenes, ShopParams params) {
-    scenes.removeScene(Name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    o.isModal = true;
-    o.params = params;
-    scenes.showOverlay(Name, std::move(o));
+    showFreshOverlay(scenes, Name, std::move(params));
+}
+
+void Shop::roundButton(engine::Group& parent, const std::string& name, double x, double y, double size,
+                       const std::string& image, std::function<void()> onRelease) {
+    engine::ImageButtonOptions o;
+    o.id = name;
+    o.x = x;
+    o.y = y;
+    o.width = size;
+    o.height = size;
+    o.defaultFile = image + ".png";
+    o.overFile = image + "Over.png";
+    o.callbacks.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
+    engine::newImageButton(runtime(), parent, o).name = name;
 }
 
 void Shop::create(const std::any& params) {
@@ -58,11 +91,7 @@ void Shop::create(const std::any& params) {
     const engine::ScreenBounds& screen = runtime().screen();
     const double cx = (screen.minX + screen.maxX) / 2, cy = (screen.minY + screen.maxY) / 2;
 
-    engine::RectObject& dim = display.newRect(view(), cx, cy, screen.width(), screen.height());
-    dim.name = "shopDim";
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDimLayer(display, view(), screen, "shopDim");
 
     // A panel almost as large as the visible screen (on a wide screen no
     // wider than a phone's); the rows stand at its top, and the messages
@@ -73,19 +102,10 @@ void Shop::create(const std::any& params) {
     const double left = cx - panelWidth / 2, top = cy - panelHeight / 2;
     newFramedPanel(display, view(), cx, cy, panelWidth, panelHeight, "shopPanel");
 
-    engine::ImageButtonOptions back;
-    back.id = "shopBackButton";
-    back.x = left + 45;
-    back.y = top + 45;
-    back.width = 50;
-    back.height = 50;
-    back.defaultFile = "img/backButton.png";
-    back.overFile = "img/backButtonOver.png";
-    back.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+    roundButton(view(), "shopBackButton", left + 45, top + 45, 50, "img/backButton", [this] {
         logTap("Press button Back", "shop_BackButton");
         runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
-    };
-    engine::newImageButton(runtime(), view(), back).name = "shopBackButton";
+    });
 
     engine::Text& title = newLabel(display, view(), "shopTitle", app_.languages.getTextByLanguage("sceneShop", "title"),
                                    cx, top + 45, 36, engine::Align::Center, 0.5, engine::SystemFontBold);
@@ -111,13 +131,8 @@ void Shop::create(const std::any& params) {
         band.name = "shopCoinsBand";
         engine::RectObject& bg = display.newRoundedRect(band, w / 2, CoinsBandHeight / 2, w, CoinsBandHeight, 14);
         bg.setFillColor(Ink.withAlpha(0.10f));
-        engine::Text& label = newLabel(display, band, "shopCoinsBalanceLabel", balanceText, 20, 35, 24,
-                                       engine::Align::Left, 0);
-        fitText(label, w - 160, 0, 16);
-        const double iconX = 20 + label.contentWidth() + 12;
-        display.newImage(band, "img/shop/moneta.png", iconX + 16, 35, 32, 32).name = "shopCoinsIcon";
-        coinsLabel_ = &newLabel(display, band, "shopCoinsLabel", "", iconX + 40, 35, 28, engine::Align::Left, 0,
-                                engine::SystemFontBold);
+        coinsLabel_ = &newBalanceLine(display, band, balanceText,
+                                      {"shopCoins", "img/shop/moneta.png", CoinsBandHeight / 2, 24, 32, 28, w - 160});
     }
 
     // The tips row: title, its balance below it; at the right the price, the
@@ -131,33 +146,14 @@ void Shop::create(const std::any& params) {
         bg.setFillColor(Ink.withAlpha(0.10f));
 
         const double infoX = w - 34, buyX = infoX - 58, midY = RowHeight / 2;
-        engine::ImageButtonOptions info;
-        info.id = "shopTipsForCellsInfoButton";
-        info.x = infoX;
-        info.y = midY;
-        info.width = 40;
-        info.height = 40;
-        info.defaultFile = "img/shop/infoButton.png";
-        info.overFile = "img/shop/infoButtonOver.png";
-        info.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+        roundButton(band, "shopTipsForCellsInfoButton", infoX, midY, 40, "img/shop/infoButton", [this] {
             logTap("Press button tipsForCellsInfo", "shop_tipsForCellsInfoButton");
             showShopMessage(app_.languages.getTextByLanguage("sceneShop", "tipsForCellsInfo"), 2500);
-        };
-        engine::newImageButton(runtime(), band, info).name = "shopTipsForCellsInfoButton";
-
-        engine::ImageButtonOptions buy;
-        buy.id = "shopButtonCostTips";
-        buy.x = buyX;
-        buy.y = midY;
-        buy.width = 50;
-        buy.height = 50;
-        buy.defaultFile = "img/shop/buyButton.png";
-        buy.overFile = "img/shop/buyButtonOver.png";
-        buy.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+        });
+        roundButton(band, "shopButtonCostTips", buyX, midY, 50, "img/shop/buyButton", [this] {
             logTap("Press button CostTips", "shop_buttonCostTips");
             buyTip();
-        };
-        engine::newImageButton(runtime(), band, buy).name = "shopButtonCostTips";
+        });
 
         // The price with the coin to its right, just left of the buy button.
         const double coinX = buyX - 25 - 8 - 14;
@@ -180,13 +176,8 @@ void Shop::create(const std::any& params) {
         rowTitle.anchorY = 0;
         fitText(rowTitle, 0, 62, 16);
 
-        engine::Text& label = newLabel(display, band, "shopTipsBalanceLabel", balanceText, 20, 108, 22,
-                                       engine::Align::Left, 0);
-        fitText(label, textWidth - 80, 0, 14);
-        const double iconX = 20 + label.contentWidth() + 10;
-        display.newImage(band, "img/shop/bonus.png", iconX + 16, 106, 34, 34).name = "shopTipsIcon";
-        tipsLabel_ = &newLabel(display, band, "shopTipsLabel", "", iconX + 38, 108, 26, engine::Align::Left, 0,
-                               engine::SystemFontBold);
+        tipsLabel_ = &newBalanceLine(display, band, balanceText,
+                                     {"shopTips", "img/shop/bonus.png", 108, 22, 34, 26, textWidth - 80});
     }
     refreshLabels();
 }
@@ -203,19 +194,15 @@ void Shop::hide(engine::ScenePhase phase) {
     engine::SceneManager& scenes = runtime().scenes();
     scenes.setVariable(OpenFlag, false);
     clearMessages();
-    ShopHandler* handler = dynamic_cast<ShopHandler*>(scenes.sceneBeneath());
+    // By opener, the first that applies: the main menu, the details screen, the play screen.
     if (params_.isOpenToMenu) return;
-    if (params_.isOpenToDetailsRiddle) {
-        if (handler) handler->shopHandler();
+    if (!params_.isOpenToDetailsRiddle && !params_.isOpenToRiddle) {
+        engine::log::warn("shop: opened without isOpenToMenu, isOpenToRiddle or isOpenToDetailsRiddle; "
+                          "the hide handler needs a look");
         return;
     }
-    if (params_.isOpenToRiddle) {
-        if (!removeBanner_) app_.advertising->showBanner();
-        if (handler) handler->shopHandler();
-        return;
-    }
-    engine::log::warn("shop: opened without isOpenToMenu, isOpenToRiddle or isOpenToDetailsRiddle; "
-                      "the hide handler needs a look");
+    if (!params_.isOpenToDetailsRiddle && !removeBanner_) app_.advertising->showBanner();
+    handBack<ShopHandler>(scenes, OpenFlag, [](ShopHandler& h) { h.shopHandler(); });
 }
 
 void Shop::buyTip() {

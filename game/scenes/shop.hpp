@@ -7,6 +7,7 @@
 #include <engine/scene.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,8 +15,9 @@
 
 struct AppContext;
 namespace engine {
+class Group;
 class Text;
-}
+}  // namespace engine
 
 // The hand-back of the market overlay, implemented by the play screen and the
 // details screen. Called once, as the overlay starts to hide, and only when
@@ -49,6 +51,10 @@ public:
     static void open(engine::SceneManager& scenes, ShopParams params);
 
 private:
+    // An image button of `size` x `size` centred at (x, y), from `image` and
+    // its "Over" twin (paths without ".png").
+    void roundButton(engine::Group& parent, const std::string& name, double x, double y, double size,
+                     const std::string& image, std::function<void()> onRelease);
     void buyTip();
     void refreshLabels();
     // A bold black message at the screen's middle, clearing the one before;

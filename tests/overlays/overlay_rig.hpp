@@ -4,6 +4,7 @@
 // together with what the scene variables held at that moment.
 #pragma once
 
+#include "../services/test_support.hpp"
 #include "app.hpp"
 #include "lib/appContext.hpp"
 #include "scenes/dialogOkBack.hpp"
@@ -26,25 +27,7 @@ namespace rig {
 
 inline std::filesystem::path dataDir() { return std::filesystem::path(QF_SOURCE_DIR) / "data"; }
 
-// Collects the log's lines (and keeps them off standard error) while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::log::setStderr(false);
-        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() {
-        engine::log::setSink(nullptr);
-        engine::log::setStderr(true);
-    }
-    bool contains(const std::string& part) const {
-        for (const auto& l : lines) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using LogCapture = qftest::LogCapture;
 
 // One hand-back as the scene beneath saw it.
 struct HandBack {

@@ -7,7 +7,6 @@
 
 #include <engine/files.hpp>
 
-#include <fstream>
 #include <random>
 #include <set>
 
@@ -22,17 +21,9 @@ bool trimmed(const std::string& s) {
 
 // A resource folder of its own holding the given quote files.
 struct QuoteFolder {
-    QuoteFolder() {
-        root = std::filesystem::temp_directory_path() /
-               ("quotes-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(root / "lib/quotes");
-    }
-    ~QuoteFolder() { std::filesystem::remove_all(root); }
-    void write(const std::string& id, const std::string& text) {
-        std::ofstream(root / "lib/quotes" / (id + ".json")) << text;
-    }
-    engine::Files files() const { return engine::Files(root, root); }
-    std::filesystem::path root;
+    void write(const std::string& id, const std::string& text) { dir.write("lib/quotes/" + id + ".json", text); }
+    engine::Files files() const { return engine::Files(dir.path(), dir.path()); }
+    qftest::TempDir dir;
 };
 
 }  // namespace

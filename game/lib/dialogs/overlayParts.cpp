@@ -1,0 +1,25 @@
+#include "lib/dialogs/overlayParts.hpp"
+
+#include <engine/scene.hpp>
+#include <engine/stage.hpp>
+
+void showFreshOverlay(engine::SceneManager& scenes, const std::string& name, std::any params) {
+    scenes.removeScene(name);
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::Fade;
+    o.time = 60;
+    o.isModal = true;
+    o.params = std::move(params);
+    scenes.showOverlay(name, std::move(o));
+}
+
+engine::RectObject& newDimLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,
+                                const std::string& name) {
+    engine::RectObject& dim = display.newRect(parent, (screen.minX + screen.maxX) / 2, (screen.minY + screen.maxY) / 2,
+                                              screen.width(), screen.height());
+    dim.name = name;
+    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
+    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    return dim;
+}
