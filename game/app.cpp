@@ -9,6 +9,10 @@
 #include "scenes/preview.hpp"
 #include "scenes/reloadLevels.hpp"
 #include "scenes/reloadRiddle.hpp"
+#include "scenes/riddle.hpp"
+#include "scenes/riddleMenu.hpp"
+#include "scenes/loadSaveRiddle.hpp"
+#include "scenes/activity.hpp"
 #include "scenes/result.hpp"
 #include "scenes/shop.hpp"
 
@@ -26,6 +30,10 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
     scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
+    scenes.registerScene(Riddle::Name, [&app] { return std::make_unique<Riddle>(app); });
+    scenes.registerScene(Activity::Name, [&app] { return std::make_unique<Activity>(app); });
+    scenes.registerScene(RiddleMenu::Name, [&app] { return std::make_unique<RiddleMenu>(app); });
+    scenes.registerScene(LoadSaveRiddle::Name, [&app] { return std::make_unique<LoadSaveRiddle>(app); });
 }
 
 namespace {
