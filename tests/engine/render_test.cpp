@@ -119,3 +119,19 @@ TEST(Render, GradientFillsRampAcrossTheWholeShape) {
     EXPECT_NEAR(pixel(frame, 100, 25)[0], 150, 12);
     EXPECT_NEAR(pixel(frame, 100, 75)[0], 50, 12);
 }
+
+TEST(Render, BrightnessLightensEveryChannelAndKeepsAlpha) {
+    Fixture f;
+    HeadlessHost h({.pixelWidth = 100, .pixelHeight = 100, .resourceDir = f.dir});
+    Runtime& rt = h.runtime();
+    auto sheet = ImageSheet::grid("img/sheet.png", 10, 10, 2, {20, 10});
+    Image& red = rt.display().newImage(rt.sceneLayer(), sheet, 1, 50, 50, 40, 40);
+    auto before = pixel(h.renderFrame(), 50, 50);
+    red.brightness = 0.2;
+    auto after = pixel(h.renderFrame(), 50, 50);
+    EXPECT_EQ(before[0], 255);
+    EXPECT_EQ(before[1], 0);
+    EXPECT_EQ(after[0], 255);
+    EXPECT_EQ(after[1], 51);
+    EXPECT_EQ(after[2], 51);
+}

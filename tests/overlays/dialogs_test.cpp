@@ -101,7 +101,7 @@ TEST_F(Kit, FocusLightsOneButtonAtATime) {
     ok.focus = true;
     p.buttons = {button("Cancel", -240, 35), button("Later", -75, 35), ok};
     kit().showDialog(p);
-    auto lit = [&](const std::string& id) { return kit().button(id)->tint == engine::colors::White; };
+    auto lit = [&](const std::string& id) { return kit().button(id)->brightness == Dialogs::FocusBrightness; };
     EXPECT_TRUE(lit("OK"));
     EXPECT_FALSE(lit("Cancel"));
     EXPECT_FALSE(lit("Later"));
@@ -109,7 +109,7 @@ TEST_F(Kit, FocusLightsOneButtonAtATime) {
     EXPECT_TRUE(lit("Later"));
     EXPECT_FALSE(lit("OK"));
     EXPECT_FALSE(lit("Cancel"));
-    EXPECT_NEAR(kit().button("OK")->tint.r, Dialogs::UnfocusedShade, 1e-6);
+    EXPECT_EQ(kit().button("OK")->brightness, 0);
 }
 
 TEST_F(Kit, TheRequestRuleOverTheFourStates) {

@@ -292,6 +292,9 @@ public:
     double width;
     double height;
     Color tint = colors::White;
+    // Added to every colour channel of the drawn pixels (0..1), alpha kept:
+    // a brightness filter, as a highlight of the focused button.
+    double brightness = 0;
 
 private:
     std::string path_;

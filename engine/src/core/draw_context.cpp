@@ -59,6 +59,14 @@ std::string strokeAttr(Color c, double width) {
 
 Color mulAlpha(Color c, double a) { return {c.r, c.g, c.b, static_cast<float>(c.a * a)}; }
 
+// The brightness filter: adds `amount` (0..1) to every colour channel.
+void brighten(Bitmap& bmp, double amount) {
+    const int add = static_cast<int>(std::lround(std::clamp(amount, 0.0, 1.0) * 255));
+    for (size_t i = 0; i + 3 < bmp.rgba.size(); i += 4) {
+        for (size_t k = 0; k < 3; ++k) bmp.rgba[i + k] = static_cast<std::uint8_t>(std::min(255, bmp.rgba[i + k] + add));
+    }
+}
+
 }  // namespace
 
 int quantizePixels(double pixels, bool exact) {
@@ -230,6 +238,20 @@ void DrawContext::drawText(const Text& text) {
     quad(tex.get(), local, text.color());
 }
 
+std::shared_ptr<Texture> DrawContext::imageTexture(const std::string& path, int pw, int ph, double brightness) {
+    std::string key = "img:" + path + ":" + std::to_string(pw) + "x" + std::to_string(ph);
+    if (brightness > 0) key += ":b" + std::to_string(std::lround(brightness * 1000));
+    auto tex = display_.textures().find(key);
+    if (tex) return tex;
+    auto bmp = display_.imageLoader().load(path, pw, ph);
+    if (!bmp) return nullptr;
+    if (brightness > 0) brighten(*bmp, brightness);
+    tex = graphics_.upload(*bmp);
+    display_.frameStats().texturesUploaded++;
+    display_.textures().put(key, tex);
+    return tex;
+}
+
 void DrawContext::drawImage(const Image& img) {
     Rect box = img.localBounds();
     bool exact = std::abs(scaleX() - display_.screen().pixelScale) < 1e-9 &&
@@ -241,29 +263,13 @@ void DrawContext::drawImage(const Image& img) {
         const Rect& f = sheet->frames.at(static_cast<size_t>(img.frame() - 1));
         int pw = quantizePixels(sheet->sheetSize.width * box.width / f.width * scaleX(), exact);
         int ph = quantizePixels(sheet->sheetSize.height * box.height / f.height * scaleY(), exact);
-        std::string key = "img:" + sheet->path + ":" + std::to_string(pw) + "x" + std::to_string(ph);
-        tex = display_.textures().find(key);
-        if (!tex) {
-            if (auto bmp = display_.imageLoader().load(sheet->path, pw, ph)) {
-                tex = graphics_.upload(*bmp);
-                display_.frameStats().texturesUploaded++;
-                display_.textures().put(key, tex);
-            }
-        }
+        tex = imageTexture(sheet->path, pw, ph, img.brightness);
         uv = {f.x / sheet->sheetSize.width, f.y / sheet->sheetSize.height, f.width / sheet->sheetSize.width,
               f.height / sheet->sheetSize.height};
     } else {
         int pw = quantizePixels(box.width * scaleX(), exact);
         int ph = quantizePixels(box.height * scaleY(), exact);
-        std::string key = "img:" + img.path() + ":" + std::to_string(pw) + "x" + std::to_string(ph);
-        tex = display_.textures().find(key);
-        if (!tex) {
-            if (auto bmp = display_.imageLoader().load(img.path(), pw, ph)) {
-                tex = graphics_.upload(*bmp);
-                display_.frameStats().texturesUploaded++;
-                display_.textures().put(key, tex);
-            }
-        }
+        tex = imageTexture(img.path(), pw, ph, img.brightness);
     }
     if (!tex) {
         display_.noteMissingImage(img.path());

@@ -53,6 +53,8 @@ private:
     void visit(const DisplayObject& object);
     void quad(const Texture* texture, const Rect& local, Color color, Rect uv = {0, 0, 1, 1});
     void drawSvgShape(const std::string& svgBody, const Rect& local, const std::string& key);
+    // The cached texture of an image file at a pixel size and brightness.
+    std::shared_ptr<Texture> imageTexture(const std::string& path, int pixelWidth, int pixelHeight, double brightness);
     // Pixel scale of the current transform along x and y.
     double scaleX() const;
     double scaleY() const;

@@ -230,8 +230,7 @@ engine::Image* Dialogs::button(const std::string& id) const {
 void Dialogs::applyFocus(KitButton& b, bool focus) {
     b.focus = focus;
     if (b.alive.expired()) return;
-    b.image->tint = focus ? engine::colors::White
-                          : engine::Color{UnfocusedShade, UnfocusedShade, UnfocusedShade, 1};
+    b.image->brightness = focus ? FocusBrightness : 0;
 }
 
 Json Dialogs::checkedStatistics(const std::optional<Json>& loaded) {

@@ -155,10 +155,8 @@ public:
     // The image of a button of the current list, or null.
     engine::Image* button(const std::string& id) const;
 
-    // A focused button is drawn at full brightness, the others this much
-    // darker, which reads as the highlight of a brightness filter of
-    // intensity 0.18 (the display layer has no brightness filter).
-    static constexpr float UnfocusedShade = 1.0f / 1.18f;
+    // The brightness filter of the focused button.
+    static constexpr double FocusBrightness = 0.18;
 
     // Counts this launch in statistics.json: today's entry gains one (a new
     // entry with count 1 when there is none), entries are kept in date order
