@@ -3,6 +3,7 @@
 #include "lib/appContext.hpp"
 #include "lib/hintMarks.hpp"
 #include "lib/riddles/Items.hpp"
+#include "scenes/riddleText.hpp"
 #include "scenes/levels.hpp"
 
 #include <engine/log.hpp>
@@ -512,7 +513,8 @@ void Riddle::showScreenMessage(const std::string& text, std::optional<double> wi
     p.parent = &view();
     p.text = text;
     p.y = layout_.top + 40;
-    p.width = width;
+    // Wide enough for one line in most languages; a longer text wraps.
+    p.width = width.value_or(layout_.right - layout_.left - 40);
     p.font = engine::SystemFontBold;
     p.fontSize = 25;
     p.colors = engine::Color::rgb255(57, 53, 157);
@@ -520,5 +522,24 @@ void Riddle::showScreenMessage(const std::string& text, std::optional<double> wi
     p.time = 500;
     engine::Text& shown = app_.utility.showMessage(p);
     shown.name = "riddleMessage";
+    // A light plate under the text keeps it legible over the hint list's
+    // title row; it fades and goes with the text.
+    const double lineWidth =
+        riddleText::measure(runtime().display().textEngine(), text, p.font, p.fontSize).width;
+    const double plateWidth = std::min(lineWidth, *p.width) + 24;
+    engine::RectObject& plate =
+        runtime().display().newRoundedRect(view(), shown.x, shown.y, plateWidth, shown.size().height + 10, 10);
+    plate.setFillColor({1, 1, 1, 0.92f});
+    plate.name = "riddleMessagePlate";
+    view().insertAt(plate, view().indexOf(shown));
+    engine::TransitionParams fade;
+    fade.delay = p.delay;
+    fade.time = p.time;
+    fade.alpha = 0;
+    fade.onComplete = [&plate, alive = plate.liveness()] {
+        if (!alive.expired()) plate.removeSelf();
+    };
+    runtime().transitions().to(plate, fade);
     messages_.emplace_back(&shown, shown.liveness());
+    messages_.emplace_back(&plate, plate.liveness());
 }

@@ -208,5 +208,5 @@ private:
     engine::RectObject* obod = nullptr;
     engine::DisplayObject* consoleStepsButton_ = nullptr;
 
-    std::vector<std::pair<engine::Text*, std::weak_ptr<void>>> messages_;
+    std::vector<std::pair<engine::DisplayObject*, std::weak_ptr<void>>> messages_;  // texts and their plates
 };

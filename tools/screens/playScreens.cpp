@@ -101,3 +101,17 @@ const screens::ScreenRegistration loadSaveRiddle(
     });
 
 }  // namespace
+
+namespace {
+
+const screens::ScreenRegistration riddleNoInternet(
+    "riddleNoInternet", "the play screen's message after the tips button with no tips left, offline",
+    [](screens::Context& ctx) {
+        fixtures::PlayHost& ph = openMidGame(ctx);
+        ph.setSettings(engine::Json{{"countBonus", 0}});
+        ph.riddle().updateText();
+        engine::testkit::tap(ph.host(), "buttonBonus");
+        ph.host().advance(300);
+    });
+
+}  // namespace
