@@ -115,3 +115,19 @@ const screens::ScreenRegistration riddleNoInternet(
     });
 
 }  // namespace
+
+namespace {
+
+const screens::ScreenRegistration riddleSymbolic(
+    "riddleSymbolic", "the play screen of a static symbolic riddle with three hints to a row", [](screens::Context& ctx) {
+        fixtures::PlayHost& ph = boot(ctx);
+        auto p = ph.thematic(1);
+        p->thematicRiddle = false;
+        p->symbolicRiddle = true;
+        p->countColumns = 3;
+        ph.open(p);
+        ph.riddle().dataRiddleList->scrollToIndex(5);
+        ph.host().advance(400);
+    });
+
+}  // namespace
