@@ -3,6 +3,7 @@
 #include "scenes/riddleText.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 #include "lib/cellChooser.hpp"
 
 #include <engine/runtime.hpp>
@@ -33,13 +34,7 @@ engine::Color textColor(play::ChooserTextColor c) {
 }  // namespace
 
 void Activity::open(engine::SceneManager& scenes, std::shared_ptr<ActivityParams> params) {
-    scenes.removeScene(Name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    o.isModal = true;
-    o.params = std::move(params);
-    scenes.showOverlay(Name, std::move(o));
+    showFreshOverlay(scenes, Name, std::move(params));
 }
 
 void Activity::create(const std::any& params) {
@@ -54,14 +49,13 @@ void Activity::create(const std::any& params) {
     struck_ = play::struckRows(params_->mas_index, cell.id);
 
     // The dimmed screen behind the list closes the chooser without a choice.
-    engine::RectObject& dim = display.newRect(view(), screen.centerX, (screen.minY + screen.maxY) / 2,
-                                              screen.width(), screen.height());
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    dim.name = "activityBackground";
+    engine::RectObject& dim = newDimLayer(display, view(), screen, "activityBackground");
+    dim.removeListeners();
     dim.addTouchListener([this](const engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended) close();
         return true;
     });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
 
     const double width = params_->listWidth * s_;
     const double height = 32 * s_ * play::ChooserSize;
@@ -245,11 +239,9 @@ void Activity::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
     closing_ = true;
-    engine::SceneManager& scenes = runtime().scenes();
-    scenes.setVariable(OpenFlag, false);
-    if (!params_) return;
-    if (auto* handler = dynamic_cast<ActivityHandler*>(scenes.sceneBeneath())) {
-        handler->disableValueListUpdate(params_->combobox, choice_, choiceDisableValue_);
-        if (choice_) handler->sceneActivityHandler(params_->combobox);
-    }
+    handBack<ActivityHandler>(runtime().scenes(), OpenFlag, [this](ActivityHandler& handler) {
+        if (!params_) return;
+        handler.disableValueListUpdate(params_->combobox, choice_, choiceDisableValue_);
+        if (choice_) handler.sceneActivityHandler(params_->combobox);
+    });
 }

@@ -3,6 +3,7 @@
 #include "scenes/riddleText.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -20,12 +21,7 @@ struct RowParams {
 }  // namespace
 
 void LoadSaveRiddle::open(engine::SceneManager& scenes, LoadSaveRiddleParams params) {
-    scenes.removeScene(Name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    o.params = std::move(params);
-    scenes.showOverlay(Name, std::move(o));
+    showFreshOverlay(scenes, Name, std::move(params));
 }
 
 void LoadSaveRiddle::logTap(const std::string& name) {
@@ -57,12 +53,7 @@ void LoadSaveRiddle::create(const std::any& params) {
 
     engine::Display& display = rt.display();
     const engine::ScreenBounds& screen = rt.screen();
-    engine::RectObject& dim = display.newRect(view(), screen.centerX, (screen.minY + screen.maxY) / 2,
-                                              screen.width(), screen.height());
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    dim.name = "loadSaveRiddleBackground";
-    // The dimmed screen takes the touches, so nothing beneath reacts.
-    dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    newDimLayer(display, view(), screen, "loadSaveRiddleBackground");
 
     const double panelW = screen.width() * 2 / 3;
     const double panelH = screen.height() - 20 - b;
@@ -259,7 +250,6 @@ void LoadSaveRiddle::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
     closing_ = true;
-    engine::SceneManager& scenes = runtime().scenes();
-    scenes.setVariable(OpenFlag, false);
-    if (auto* handler = dynamic_cast<LoadSaveRiddleHandler*>(scenes.sceneBeneath())) handler->loadSaveRiddleHandler(handBack_);
+    handBack<LoadSaveRiddleHandler>(runtime().scenes(), OpenFlag,
+                                    [this](LoadSaveRiddleHandler& handler) { handler.loadSaveRiddleHandler(handBack_); });
 }

@@ -34,6 +34,16 @@ bool Riddle::sceneThere(const std::string& name) {
     return false;
 }
 
+void Riddle::goFresh(const std::string& name) {
+    if (!sceneThere(name)) return;
+    engine::SceneManager& scenes = runtime().scenes();
+    scenes.removeScene(name);
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::CrossFade;
+    o.time = 60;
+    scenes.gotoScene(name, std::move(o));
+}
+
 Riddle::Riddle(AppContext& app, RiddleHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
 
 Riddle::~Riddle() = default;
@@ -363,13 +373,7 @@ void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int n
 void Riddle::dialogOkBackHandler(const std::string& id) {
     timerResume();
     if (id == "gotoMenu") {
-        if (!sceneThere("scenes.menu")) return;
-        engine::SceneManager& scenes = runtime().scenes();
-        scenes.removeScene("scenes.menu");
-        engine::SceneOptions o;
-        o.effect = engine::SceneEffect::CrossFade;
-        o.time = 60;
-        scenes.gotoScene("scenes.menu", std::move(o));
+        goFresh("scenes.menu");
     } else if (id == "cleans") {
         restart();
     }
@@ -400,12 +404,7 @@ void Riddle::sceneResultHandler(bool next) {
             if (sceneThere(Levels::Name)) Levels::open(scenes, levels);
             return;
         }
-        if (!sceneThere(target)) return;
-        scenes.removeScene(target);
-        engine::SceneOptions o;
-        o.effect = engine::SceneEffect::CrossFade;
-        o.time = 60;
-        scenes.gotoScene(target, std::move(o));
+        goFresh(target);
     });
 }
 
@@ -432,13 +431,7 @@ void Riddle::saveRiddleSolvingStepsHandler() {
 
 void Riddle::becomeTranslatorHandler(const std::string& choice) {
     if (choice == "listTranslation") {
-        if (!sceneThere("scenes.credits")) return;
-        engine::SceneManager& scenes = runtime().scenes();
-        scenes.removeScene("scenes.credits");
-        engine::SceneOptions o;
-        o.effect = engine::SceneEffect::CrossFade;
-        o.time = 60;
-        scenes.gotoScene("scenes.credits", std::move(o));
+        goFresh("scenes.credits");
     } else {
         app_.timers.start();
     }

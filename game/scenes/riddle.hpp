@@ -149,6 +149,8 @@ private:
     void openShop();
     // Whether a scene this screen opens is registered (logged when not).
     bool sceneThere(const std::string& name);
+    // Leaves for a full screen built afresh, with a 60 ms cross-fade.
+    void goFresh(const std::string& name);
     play::Cells cells() const;
 
     // riddleHintList.cpp

@@ -2,6 +2,7 @@
 #include "scenes/riddleText.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 
 #include <engine/runtime.hpp>
 
@@ -34,13 +35,7 @@ engine::Gradient rowFill(bool pressed) {
 
 }  // namespace
 
-void RiddleMenu::open(engine::SceneManager& scenes) {
-    scenes.removeScene(Name);
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    scenes.showOverlay(Name, std::move(o));
-}
+void RiddleMenu::open(engine::SceneManager& scenes) { showFreshOverlay(scenes, Name, {}); }
 
 void RiddleMenu::create(const std::any&) {
     engine::Runtime& rt = runtime();
@@ -48,14 +43,13 @@ void RiddleMenu::create(const std::any&) {
     engine::Display& display = rt.display();
     const engine::ScreenBounds& screen = rt.screen();
 
-    engine::RectObject& dim = display.newRect(view(), screen.centerX, (screen.minY + screen.maxY) / 2,
-                                              screen.width(), screen.height());
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
-    dim.name = "riddleMenuBackground";
+    engine::RectObject& dim = newDimLayer(display, view(), screen, "riddleMenuBackground");
+    dim.removeListeners();
     dim.addTouchListener([this](const engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended) close("");
         return true;
     });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
 
     const double width = screen.width() - 20;
     engine::TextEngine& te = display.textEngine();
@@ -126,7 +120,6 @@ void RiddleMenu::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
     closing_ = true;
-    engine::SceneManager& scenes = runtime().scenes();
-    scenes.setVariable(OpenFlag, false);
-    if (auto* handler = dynamic_cast<RiddleMenuHandler*>(scenes.sceneBeneath())) handler->riddleMenuHandler(status_);
+    handBack<RiddleMenuHandler>(runtime().scenes(), OpenFlag,
+                                [this](RiddleMenuHandler& handler) { handler.riddleMenuHandler(status_); });
 }

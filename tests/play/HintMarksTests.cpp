@@ -28,15 +28,6 @@ struct MarkCase {
     int mark;
 };
 
-play::Cells cellsOf(const riddles::CategoryTable& table, const std::vector<fixtures::Placement>& placed) {
-    play::Cells cells;
-    cells.fill(1);
-    for (const auto& p : placed)
-        cells[static_cast<std::size_t>((p.category - 1) * 5 + p.column - 1)] =
-            riddles::resolveItem(table, p.category, p.value).index;
-    return cells;
-}
-
 // A = value 1 of category 1, B = value 2 of category 2; "other" fills a cell
 // with a value that is neither.
 const fixtures::Placement OtherInRow2At(int column) { return {2, 5, column}; }
@@ -119,7 +110,7 @@ TEST(HintMarks, RuleTable) {
         {"nextRight within a row, only A at the right end", condition(1, 2, 1, 3, A::NextRight), {{1, 2, 5}}, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(play::hintMark(c.condition, table, cellsOf(table, c.placed)), c.mark) << c.name;
+        EXPECT_EQ(play::hintMark(c.condition, table, board(table, c.placed)), c.mark) << c.name;
     }
 }
 

@@ -15,16 +15,9 @@
 namespace {
 
 using engine::Json;
+using fixtures::setCell;
 namespace testkit = engine::testkit;
 
-void setCell(Riddle& r, int id, int index) {
-    RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(id - 1));
-    r.setMasIndex(id, index);
-    cell.activityCategory = index;
-    cell.position = cell.categoryes.at(static_cast<std::size_t>(index - 1)).position;
-    r.disableValueListUpdate(cell, true, true);
-    r.sceneActivityHandler(cell);
-}
 
 // Whether the play clock counts: its seconds move over the next 3 s.
 bool clockRuns(fixtures::PlayHost& ph) {

@@ -6,6 +6,8 @@
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
+#include "../riddles/TestRecords.hpp"
+
 #include <engine/json.hpp>
 
 #include <string>
@@ -47,7 +49,7 @@ struct Placement {
     int value;
     int column;
 };
-inline play::Cells board(const riddles::CategoryTable& table, std::initializer_list<Placement> placements) {
+inline play::Cells board(const riddles::CategoryTable& table, const std::vector<Placement>& placements) {
     play::Cells cells;
     cells.fill(1);
     for (const auto& p : placements)
@@ -66,51 +68,14 @@ inline play::Cells boardOf(const riddles::CategoryTable& table, const riddles::A
     return cells;
 }
 
+// The riddle tests' one-solution model and record form, on this table.
+using testrecords::uniqueConditions;
 inline Json conditionJson(int a1, int v1, int a2, int v2, const char* action) {
-    return Json{{"attribute1", a1}, {"value1", v1}, {"attribute2", a2}, {"value2", v2}, {"action", action}};
-}
-
-// A well-formed model with one solution; its first condition is a question.
-inline Json uniqueConditions() {
-    Json c = Json::array();
-    c.push_back(conditionJson(5, 3, 0, 0, "question"));
-    c.push_back(conditionJson(1, 1, 0, 1, "oneHouse"));
-    c.push_back(conditionJson(2, 2, 0, 2, "oneHouse"));
-    for (int v = 1; v <= 5; ++v) c.push_back(conditionJson(1, v, 3, v, "inside"));
-    for (int v = 1; v <= 5; ++v) c.push_back(conditionJson(2, v, 4, v, "inside"));
-    c.push_back(conditionJson(1, 2, 1, 3, "nextRight"));
-    c.push_back(conditionJson(1, 4, 1, 3, "nextLeft"));
-    c.push_back(conditionJson(1, 4, 1, 5, "nextRight"));
-    c.push_back(conditionJson(2, 3, 2, 4, "nextRight"));
-    c.push_back(conditionJson(2, 5, 2, 4, "nextLeft"));
-    c.push_back(conditionJson(5, 1, 1, 1, "inside"));
-    c.push_back(conditionJson(5, 2, 2, 2, "inside"));
-    c.push_back(conditionJson(5, 4, 4, 4, "inside"));
-    c.push_back(conditionJson(5, 5, 3, 5, "inside"));
-    return c;
-}
-
-// A library record around `conditions`: one numbered hint row per condition
-// that is not a question.
-inline Json recordJson(const Json& conditions, Json table = categoryTableJson()) {
-    Json data = Json::array();
-    data.push_back(Json{{"name", "Riddle #1 Test"}, {"category", 1}, {"checkbox", false}});
-    data.push_back(Json{{"name", "Five houses stand in a row."}, {"category", 0}, {"checkbox", false}});
-    data.push_back(Json{{"name", "Question:"}, {"category", 1}, {"checkbox", false}});
-    data.push_back(Json{{"name", "Who?"}, {"category", 0}, {"checkbox", false}});
-    data.push_back(Json{{"name", "Hints:"}, {"category", 1}, {"checkbox", false}});
-    int n = 0;
-    for (const auto& c : conditions)
-        if (c["action"] != "question")
-            data.push_back(Json{{"name", riddles::hintPrefix(++n) + "Hint."}, {"category", 0}, {"checkbox", true}});
-    return Json{{"data", data},
-                {"categoryes", std::move(table)},
-                {"titleCategoryes", Json::array({"One", "Two", "Three", "Four", "Five"})},
-                {"riddle_model", Json{{"algo", "head"}, {"numberRiddle", 1}, {"conditions", conditions}}}};
+    return testrecords::condition(a1, v1, a2, v2, action);
 }
 
 inline riddles::RiddleRecord record(const Json& conditions = uniqueConditions()) {
-    return riddles::decodeLibraryRecord(recordJson(conditions)).value();
+    return riddles::decodeLibraryRecord(testrecords::record(conditions, categoryTableJson())).value();
 }
 
 }  // namespace fixtures

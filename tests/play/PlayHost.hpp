@@ -124,4 +124,16 @@ private:
     std::unique_ptr<AppContext> app_;
 };
 
+// One change of a cell as the console's solver makes it: the screen's
+// setMasIndex, the cell's fields, then the chooser's two hand-backs.
+inline void setCell(Riddle& r, int id, int index) {
+    RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(id - 1));
+    r.setMasIndex(id, index);
+    cell.activityCategory = index;
+    cell.position = cell.categoryes.at(static_cast<std::size_t>(index - 1)).position;
+    cell.Txt->setText(cell.categoryes.at(static_cast<std::size_t>(index - 1)).nameShort);
+    r.disableValueListUpdate(cell, true, true);
+    r.sceneActivityHandler(cell);
+}
+
 }  // namespace fixtures

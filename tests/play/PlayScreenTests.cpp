@@ -2,6 +2,7 @@
 // screen's own operations, a riddle played by taps alone, undo and redo,
 // tips, time records and the automatic save, restore after leaving, and the
 // clock around every overlay.
+#include "PlayFixtures.hpp"
 #include "PlayHost.hpp"
 
 #include "lib/hintMarks.hpp"
@@ -21,28 +22,10 @@
 namespace {
 
 using engine::Json;
+using fixtures::setCell;
 namespace testkit = engine::testkit;
 
-// The board of an arrangement on the riddle's table.
-play::Cells cellsOf(const riddles::RiddleRecord& record, const riddles::Arrangement& a) {
-    play::Cells cells{};
-    for (int c = 1; c <= 5; ++c)
-        for (int v = 1; v <= 5; ++v)
-            cells[static_cast<std::size_t>((c - 1) * 5 + a.house(c, v) - 1)] = riddles::resolveItem(record.categoryes, c, v).index;
-    return cells;
-}
 
-// One change of a cell as the console's solver makes it: the screen's
-// setMasIndex, the cell's fields, then the two hand-backs.
-void setCell(Riddle& r, int id, int index) {
-    RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(id - 1));
-    r.setMasIndex(id, index);
-    cell.activityCategory = index;
-    cell.position = cell.categoryes.at(static_cast<std::size_t>(index - 1)).position;
-    cell.Txt->setText(cell.categoryes.at(static_cast<std::size_t>(index - 1)).nameShort);
-    r.disableValueListUpdate(cell, true, true);
-    r.sceneActivityHandler(cell);
-}
 
 void playBoard(Riddle& r, const play::Cells& cells) {
     for (int id = 1; id <= 25; ++id)
@@ -87,13 +70,13 @@ TEST(PlayScreen, EveryEnglishRiddleIsSolvedByItsSolutionsAndNotByAWrongCell) {
             canonicalSeen = canonicalSeen || solution == riddles::canonicalArrangement();
             Riddle& r = ph.open(params);
             EXPECT_FALSE(r.correctResult) << n;
-            playBoard(r, cellsOf(record, solution));
+            playBoard(r, fixtures::boardOf(record.categoryes, solution));
             EXPECT_TRUE(r.correctResult) << "riddle " << n;
             const std::vector<int> marks = hintMarksShown(r);
             EXPECT_EQ(marks.size(), static_cast<std::size_t>(riddles::nonQuestionCount(record.riddle_model.conditions)));
             EXPECT_TRUE(std::all_of(marks.begin(), marks.end(), [](int m) { return m == 2; })) << "riddle " << n;
             // One wrong cell: two values of a row trade places.
-            play::Cells wrong = cellsOf(record, solution);
+            play::Cells wrong = fixtures::boardOf(record.categoryes, solution);
             std::swap(wrong[0], wrong[1]);
             playBoard(r, wrong);
             EXPECT_FALSE(r.correctResult) << "riddle " << n;
@@ -321,7 +304,7 @@ TEST(PlayScreen, ASolvedAutomaticRecordOpensSolvedAndTheClockStaysStill) {
     auto params = ph.thematic(1);
     play::BoardState solved;
     solved.fillEmptyLists();
-    const auto cells = cellsOf(params->riddleData, riddles::canonicalArrangement());
+    const auto cells = fixtures::boardOf(params->riddleData.categoryes, riddles::canonicalArrangement());
     solved.mas_index.assign(cells.begin(), cells.end());
     play::SavedBoards(ph.files(), ph.files().documentsPath("thematicRiddles/saves/"), params->level)
         .autosaving({params->level, solved, 40, "d"});
