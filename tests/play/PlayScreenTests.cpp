@@ -27,10 +27,24 @@ namespace testkit = engine::testkit;
 
 
 
+// Puts a whole board on the grid: every cell that differs gets its index and
+// fields as the solver gives them, and the last one is handed back through
+// the chooser's hand-backs, which evaluate the board.
 void playBoard(Riddle& r, const play::Cells& cells) {
-    for (int id = 1; id <= 25; ++id)
-        if (r.board.mas_index.at(static_cast<std::size_t>(id - 1)) != cells[static_cast<std::size_t>(id - 1)])
-            setCell(r, id, cells[static_cast<std::size_t>(id - 1)]);
+    int last = 0;
+    for (int id = 1; id <= 25; ++id) {
+        const int index = cells[static_cast<std::size_t>(id - 1)];
+        if (r.board.mas_index.at(static_cast<std::size_t>(id - 1)) == index) continue;
+        RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(id - 1));
+        r.setMasIndex(id, index);
+        cell.activityCategory = index;
+        cell.position = cell.categoryes.at(static_cast<std::size_t>(index - 1)).position;
+        last = id;
+    }
+    if (!last) return;
+    RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(last - 1));
+    r.disableValueListUpdate(cell, true, true);
+    r.sceneActivityHandler(cell);
 }
 
 std::vector<int> englishRiddleNumbers() {
