@@ -9,6 +9,9 @@
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 
+#include <cassert>
+#include <cctype>
+
 namespace {
 
 using engine::Json;
@@ -54,10 +57,8 @@ void Riddle::readSettings() { settings_ = app_.settings.load().value_or(Json::ob
 
 void Riddle::create(const std::any& params) {
     params_ = play::playParamsOf(params);
-    if (!params_) {
-        engine::log::error("scenes.riddle: opened without play parameters");
-        params_ = play::makePlayParams();
-    }
+    // Every opener hands over a finished riddle (through the loading screen).
+    assert(params_ && "scenes.riddle needs play parameters");
     readSettings();
     musicOn_ = settings::readBool(settings_, "musicOn", false);
     sizeValuesList_ = app_.libValuesList.getValue(static_cast<int>(settings::readInt(settings_, "valuesList", 1)));
