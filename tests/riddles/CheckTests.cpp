@@ -25,6 +25,7 @@ TEST(RiddleCheck, EverySeededFaultHasItsOwnMessage) {
         {"false_condition", "riddle_en_3.json", "riddle_model: condition 5 (inside): does not hold in the canonical solution"},
         {"two_solutions", "riddle_en_3.json", "more than 1 solution where exactly 1 is required (riddle 3)"},
         {"unknown_language", "riddle_xx_3.json", "is not a record file name"},
+        {"value_not_named", "riddle_en_3.json", "hint 09 does not name \"7.30 am\""},
     };
     const auto root = std::filesystem::path(QF_TEST_DATA_DIR) / "riddles" / "check";
     for (const Case& tc : cases) {
@@ -75,6 +76,11 @@ TEST(RiddleCheck, NumbersWithTheSameConditionsAndTwins) {
     const std::vector<RecordFile> base{{"riddle_en_5.json", writeJsonText(shipped(5))}};
     EXPECT_TRUE(checkLibrary(withRecord(base, "riddle_en_104.json", r104), files::facts()).empty());
     std::swap(r104["riddle_model"]["conditions"][3], r104["riddle_model"]["conditions"][4]);
+    // Hints 03 and 04 trade their sentences with their conditions, so that they still name their values.
+    auto& rows = r104["data"];
+    const std::string hint3 = rows[7]["name"], hint4 = rows[8]["name"];
+    rows[7]["name"] = hint3.substr(0, 4) + hint4.substr(4);
+    rows[8]["name"] = hint4.substr(0, 4) + hint3.substr(4);
     const auto problems = checkLibrary(withRecord(base, "riddle_en_104.json", r104), files::facts());
     ASSERT_EQ(problems.size(), 1u) << formatProblem(problems[0]);
     EXPECT_EQ(formatProblem(problems[0]), "riddle_en_104.json: its conditions must be those of riddle_en_5.json");
@@ -136,6 +142,55 @@ TEST(RiddleCheck, ContentRules) {
     if (cs[1]["attribute1"] == cs[1]["attribute2"]) cs[1]["attribute1"] = cs[1]["attribute2"].get<int>() % 5 + 1;
     auto p = checkLibrary({{"riddle_en_3.json", writeJsonText(r)}}, files::facts());
     EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const CheckProblem& x) { return x.message.find("names the question item") != std::string::npos; }));
+}
+
+TEST(RiddleCheck, EnglishHintsNameBothValuesAsTheGridShowsThem) {
+    struct Case {
+        const char* what;
+        int riddle;
+        std::size_t row;  // index into data
+        const char* text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"case aside", 3, 13, "09. THE STALLHOLDER FROM BRAMPTON OPENS AT 7.30 AM.", {}},
+        {"a running-text form of a value", 3, 13, "09. The stallholder from Brampton opens at half past seven.",
+         {"riddle_en_3.json: hint 09 does not name \"7.30 am\""}},
+        {"neither value", 3, 5, "01. He sells it.",
+         {"riddle_en_3.json: hint 01 does not name \"honey\"", "riddle_en_3.json: hint 01 does not name \"Ulric\""}},
+        {"item B of a direction", 3, 19, "15. The stallholder who sells cheese trades directly to the left of the stallholder under the lime awning.",
+         {"riddle_en_3.json: hint 15 does not name \"green\""}},
+        {"a house condition names no house value", 3, 15, "11. The stall with the purple awning is the leftmost stall.", {}},
+        {"a continuation row states the next condition", 6, 6, "and the bread maker spends Sundays at Treptower Park.",
+         {"riddle_en_6.json: hint row 2 (continuing hint 01) does not name \"baker\""}},
+        {"the row after a continuation states the condition after it", 6, 7, "02. The döner kebab lover lives directly to the right of the keeper,",
+         {"riddle_en_6.json: hint 02 does not name \"zookeeper\""}},
+    };
+    auto misses = [](const std::vector<CheckProblem>& problems) {
+        std::vector<std::string> out;
+        for (const CheckProblem& p : problems)
+            if (p.message.find("does not name") != std::string::npos) out.push_back(formatProblem(p));
+        return out;
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        auto r = shipped(tc.riddle);
+        ASSERT_TRUE(r["data"][tc.row]["checkbox"].get<bool>());
+        r["data"][tc.row]["name"] = tc.text;
+        const std::string name = "riddle_en_" + std::to_string(tc.riddle) + ".json";
+        EXPECT_EQ(misses(checkLibrary({{name, writeJsonText(r)}}, files::facts())), tc.expected);
+    }
+
+    // Other languages inflect names: a twin's hints are not held to the grid's form.
+    auto es = shipped(3);
+    es.erase("generateTexts");
+    es["data"][0]["name"] = "Acertijo # 3 El mercado";
+    es["data"][2]["name"] = "Pregunta:";
+    es["data"][3]["name"] = "¿Qué vende Vera?";
+    es["data"][4]["name"] = "Pistas:";
+    es["data"][5]["name"] = "01. Ulric vende miel.";
+    const std::vector<RecordFile> twins{{"riddle_en_3.json", writeJsonText(shipped(3))}, {"riddle_es_3.json", writeJsonText(es)}};
+    EXPECT_EQ(misses(checkLibrary(twins, files::facts())), std::vector<std::string>{});
 }
 
 TEST(RiddleCheck, CompletenessOnRequestAndRecordsALanguageNeverHolds) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "lib/riddles/HintRows.hpp"
+#include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
@@ -91,6 +92,7 @@ public:
         const RecordFacts f = facts_.forRecord(r.language, r.number);
         keys(r, f);
         texts(r, f);
+        if (r.language == "en") valueNames(r.record);
         model(r.record, r.number, f);
         solutions(r.record.riddle_model, r.number, f.model);
     }
@@ -222,6 +224,48 @@ private:
             report("price " + std::to_string(*rec.price) + " is none of the prices " + list(prices));
         if (f.model.priceInEffect && rec.priceInEffect() != *f.model.priceInEffect)
             report("price " + std::to_string(rec.priceInEffect()) + " where " + std::to_string(*f.model.priceInEffect) + " is due");
+    }
+
+    // English hints name both values of their condition exactly as the grid
+    // shows them, case aside, so that a player can find the cell from the
+    // words. Other languages inflect names and are not held to this. Rows
+    // pair with conditions as the game pairs them: a continuation row is a
+    // hint row of its own and states the next condition.
+    void valueNames(const RiddleRecord& rec) {
+        const auto& cs = rec.riddle_model.conditions;
+        const auto conditionOf = hintRowConditions(rec.data, cs);
+        std::size_t k = 0;
+        std::string lastNumber = "00";
+        for (const Row& row : rec.data) {
+            if (!row.checkbox) continue;
+            const std::size_t hintRow = ++k;
+            const auto number = hintNumber(row.name);
+            std::string where;
+            if (number) {
+                lastNumber = hintPrefix(*number).substr(0, 2);
+                where = "hint " + lastNumber;
+            } else {
+                where = "hint row " + std::to_string(hintRow) + " (continuing hint " + lastNumber + ")";
+            }
+            const auto index = conditionOf[hintRow - 1];
+            if (!index) continue;  // more rows than conditions, reported with the rows
+            const Condition& c = cs[*index];
+            const std::string text = lowerAscii(row.name);
+            auto expect = [&](int category, int value) {
+                const std::string& name = resolveItem(rec.categoryes, category, value).name;
+                if (text.find(lowerAscii(name)) == std::string::npos) report(where + " does not name " + inQuotes(name));
+            };
+            expect(c.attribute1, c.value1);
+            if (isTwoItemAction(c.action)) expect(c.attribute2, c.value2);
+        }
+    }
+
+    // ASCII letters folded; other bytes (UTF-8 included) kept as they are.
+    static std::string lowerAscii(std::string_view s) {
+        std::string out(s);
+        for (char& ch : out)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        return out;
     }
 
     void model(const RiddleRecord& rec, int number, const RecordFacts& f) {
