@@ -135,3 +135,22 @@ TEST(Render, BrightnessLightensEveryChannelAndKeepsAlpha) {
     EXPECT_EQ(after[1], 51);
     EXPECT_EQ(after[2], 51);
 }
+
+TEST(Render, TintedImagesAndTextKeepTheirColourFrameAfterFrame) {
+    Fixture f;
+    HeadlessHost h({.pixelWidth = 200, .pixelHeight = 100, .resourceDir = f.dir});
+    Runtime& rt = h.runtime();
+    Image& disc = rt.display().newImage(rt.sceneLayer(), "img/disc.png", 50, 50, 60, 60);
+    disc.tint = {0.5f, 1, 0, 1};
+    for (int frame = 0; frame < 2; ++frame) {
+        auto p = pixel(h.renderFrame(), 50, 50);
+        EXPECT_NEAR(p[0], 0xed / 2, 2);
+        EXPECT_NEAR(p[1], 0x67, 2);
+        EXPECT_NEAR(p[2], 0, 2);
+    }
+    disc.tint = colors::White;
+    EXPECT_NEAR(pixel(h.renderFrame(), 50, 50)[0], 0xed, 2);
+    disc.tint = {1, 1, 1, 0.5f};  // half transparent over the black background
+    rt.display().background = colors::Black;
+    EXPECT_NEAR(pixel(h.renderFrame(), 50, 50)[0], 0xed / 2, 3);
+}

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
@@ -12,8 +14,18 @@ namespace {
 class SdlTexture : public Texture {
 public:
     explicit SdlTexture(SDL_Texture* t) : texture(t) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture); }
+    ~SdlTexture() override {
+        SDL_DestroyTexture(texture);
+        if (tinted) SDL_DestroyTexture(tinted);
+    }
     SDL_Texture* texture;
+    // Software targets only: the pixels, and a copy tinted with the last
+    // colour it was drawn in. The software blitter modulates colours pixel
+    // by pixel in generic code, many times slower than its plain alpha blit,
+    // and a text keeps its colour from frame to frame.
+    Bitmap pixels;
+    SDL_Texture* tinted = nullptr;
+    Uint32 tint = 0;
 };
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
@@ -63,6 +75,7 @@ std::shared_ptr<Texture> SdlGraphics::upload(const Bitmap& bmp) {
     auto tex = std::make_shared<SdlTexture>(t);
     tex->width = bmp.width;
     tex->height = bmp.height;
+    if (surface_) tex->pixels = bmp;
     return tex;
 }
 
@@ -84,6 +97,24 @@ bool isUprightQuad(const std::vector<Vertex>& v) {
     return true;
 }
 
+// The texture tinted with (r, g, b, a), made when the tint differs from the last.
+SDL_Texture* tintedTexture(SDL_Renderer* renderer, SdlTexture& t, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const Uint32 key = (Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a;
+    if (t.tinted && t.tint == key) return t.tinted;
+    if (!t.tinted) {
+        t.tinted = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+        if (!t.tinted) return nullptr;
+        SDL_SetTextureBlendMode(t.tinted, SDL_BLENDMODE_BLEND);
+    }
+    std::vector<std::uint8_t> out(t.pixels.rgba.size());
+    const Uint8 mod[4] = {r, g, b, a};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::uint8_t>((t.pixels.rgba[i] * mod[i % 4] + 127) / 255);
+    SDL_UpdateTexture(t.tinted, nullptr, out.data(), t.width * 4);
+    t.tint = key;
+    return t.tinted;
+}
+
 }  // namespace
 
 void SdlGraphics::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
@@ -103,10 +134,18 @@ void SdlGraphics::drawTriangles(const Texture* texture, const std::vector<Vertex
             if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
-        const auto* t = static_cast<const SdlTexture*>(texture);
+        auto* t = const_cast<SdlTexture*>(static_cast<const SdlTexture*>(texture));
         SDL_Rect src{static_cast<int>(std::lround(tl.uv.x * t->width)), static_cast<int>(std::lround(tl.uv.y * t->height)),
                      static_cast<int>(std::lround((br.uv.x - tl.uv.x) * t->width)),
                      static_cast<int>(std::lround((br.uv.y - tl.uv.y) * t->height))};
+        const Uint8 r = channel(c.r), g = channel(c.g), b = channel(c.b), a = channel(c.a);
+        const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+        if (!plain && surface_ && !t->pixels.rgba.empty()) {
+            if (SDL_Texture* tinted = tintedTexture(renderer_, *t, r, g, b, a)) {
+                SDL_RenderCopyF(renderer_, tinted, &src, &dst);
+                return;
+            }
+        }
         SDL_SetTextureColorMod(t->texture, channel(c.r), channel(c.g), channel(c.b));
         SDL_SetTextureAlphaMod(t->texture, channel(c.a));
         SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
