@@ -1,9 +1,11 @@
 // The play screen's reaction to one change in the headless backend: the
 // chooser hands a value back; the screen stores it, writes the automatic save,
 // adds an undo step, evaluates every hint, runs the solved test, rewrites the
-// time record, and the next frame is drawn. File writes are included. The
-// undo history is kept between 1 and 60 steps (a player's game), since every
-// step reads and writes the whole history file.
+// time record, and the next frame is drawn. File writes are included: the
+// documents folder is a fresh folder in the system's temporary folder
+// ($TMPDIR), and every write is flushed to its disk. The undo history is kept
+// between 1 and 60 steps (a player's game), since every step reads and writes
+// the whole history file.
 #include "PlayHost.hpp"
 
 #include "lib/riddles/Items.hpp"
@@ -53,8 +55,26 @@ struct ChangeLoop {
     }
 };
 
-// The whole reaction: the change, its files, and the next frame.
+// The whole reaction: the change, its files, and the next frame. A player's
+// changes lie seconds apart, so the clock moves on a second between them
+// (outside the timing) and every check rewrites the time record too.
 void BM_PlayOneChange(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loop.ph.host().advance(1000);
+        state.ResumeTiming();
+        loop.keepHistoryShort(state);
+        loop.change();
+        benchmark::DoNotOptimize(loop.ph.host().renderFrame());
+    }
+}
+BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same reaction to changes made within one second: the time record stays
+// as stored and is not written again.
+void BM_PlayOneChangeSameSecond(benchmark::State& state) {
     engine::log::setStderr(false);
     ChangeLoop loop;
     for (auto _ : state) {
@@ -63,7 +83,7 @@ void BM_PlayOneChange(benchmark::State& state) {
         benchmark::DoNotOptimize(loop.ph.host().renderFrame());
     }
 }
-BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayOneChangeSameSecond)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The change and its files alone, without drawing.
 void BM_PlayOneChangeWithoutFrame(benchmark::State& state) {

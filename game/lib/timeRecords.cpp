@@ -72,8 +72,12 @@ bool KindSettingsFile::write(const LevelKey& level, int seconds, bool solved) co
     std::optional<TimeRecord> current = entry ? decodeTimeRecord(*entry) : std::nullopt;
     if (entry && !current) engine::log::warn("time record of level " + level.text() + " is malformed, replaced: " + path_.string());
     const TimeRecord next = nextTimeRecord(current, level, seconds, solved);
+    const Json encoded = encodeTimeRecord(next);
+    // A record that stays as stored needs no write (a completed record, or
+    // several checks within one second).
+    if (entry && *entry == encoded) return true;
     if (entry)
-        *entry = encodeTimeRecord(next);
+        *entry = encoded;
     else
         list.push_back(encodeTimeRecord(next));
     return files_.saveJson(path_, settings);

@@ -42,8 +42,9 @@ public:
     // The first record of the level; nothing when the file, the list or the
     // record is missing, or the record does not pass its check (logged).
     std::optional<TimeRecord> find(const LevelKey& level) const;
-    // Applies the rule to the level's record and writes the file back whole.
-    // A malformed record of the level is replaced, not duplicated.
+    // Applies the rule to the level's record and writes the file back whole,
+    // unless the record stays exactly as stored. A malformed record of the
+    // level is replaced, not duplicated.
     bool write(const LevelKey& level, int seconds, bool solved) const;
 
 private:

@@ -271,6 +271,29 @@ TEST(TimeRecord, MissingFileIsCreatedAndAMalformedRecordIsReplaced) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
+TEST(TimeRecord, ARecordThatStaysAsStoredIsNotWrittenAgain) {
+    fixtures::TempFolder dir;
+    engine::Files files = dir.files();
+    int writes = 0;
+    files.setRenameForTest([&writes](const std::filesystem::path& from, const std::filesystem::path& to) {
+        ++writes;
+        std::filesystem::rename(from, to);
+        return true;
+    });
+    play::KindSettingsFile kind(files, dir.path() / "settings.json");
+    const auto level = *play::LevelKey::number(9);
+    ASSERT_TRUE(kind.write(level, 30, false));
+    ASSERT_TRUE(kind.write(level, 30, false));
+    EXPECT_EQ(writes, 1);
+    ASSERT_TRUE(kind.write(level, 31, false));
+    EXPECT_EQ(writes, 2);
+    ASSERT_TRUE(kind.write(level, 20, true));
+    ASSERT_TRUE(kind.write(level, 25, true));  // slower solve: the completed record stays
+    ASSERT_TRUE(kind.write(level, 5, false));
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(kind.find(level)->seconds, 20);
+}
+
 // --- saved boards ---
 
 play::SavedBoardRecord saved(const play::LevelKey& level, int firstCell, std::string date) {
