@@ -106,7 +106,7 @@ void Activity::renderRow(engine::TableRow& row) {
     const std::string name = k == 1 ? std::string(riddles::PlaceholderName) : cell.categoryes[static_cast<std::size_t>(k - 1)].name;
     engine::TextEngine& te = display.textEngine();
     // A long name is set smaller, then shortened, to stay clear of the checkbox.
-    const double size = riddleText::fitFontSize(te, name, engine::SystemFont, 24 * s_, 14 * s_, 0, textRoom, box);
+    const double size = riddleText::fitFontSize(te, name, engine::SystemFont, 24 * s_, 14 * s_, 0, textRoom, 2 * box);
     std::string shown = name;
     if (riddleText::measure(te, shown, engine::SystemFont, size).width > textRoom) {
         while (engine::utf8::length(shown) > 1 &&

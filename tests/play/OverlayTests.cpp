@@ -386,3 +386,81 @@ TEST(ConsoleHooks, SwitchesOnWithoutAConsoleLeavePlayWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- the cell value chooser ---
+
+void openChooser(fixtures::PlayHost& ph, int cellId) {
+    ASSERT_TRUE(testkit::tap(ph.host(), "cellBackground" + std::to_string(cellId)));
+    ph.host().advance(100);
+    ASSERT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
+}
+
+TEST(Chooser, StruckRowsIgnoreAReleaseThePlaceholderEmptiesAndTheCurrentValueCountsAgain) {
+    fixtures::PlayHost ph;
+    auto params = ph.thematic(1);
+    const auto& table = params->riddleData.categoryes;
+    Riddle& r = ph.open(params);
+    const int first = riddles::correctEntry(table, 1, 1).index;
+    setCell(r, 1, first);
+    // In cell 2 the value of cell 1 is struck and cannot be chosen.
+    openChooser(ph, 2);
+    EXPECT_TRUE(testkit::isShown(ph.rt(), "activityStrike" + std::to_string(first)));
+    testkit::tap(ph.host(), "activityRowText" + std::to_string(first));
+    ph.host().advance(100);
+    EXPECT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
+    EXPECT_EQ(r.board.mas_index[1], 1);
+    testkit::tap(ph.host(), "activityBackground");
+    ph.host().advance(100);
+    // Choosing the current value again is a change: a new undo step.
+    const int steps = r.steps().thisStep();
+    openChooser(ph, 1);
+    testkit::tap(ph.host(), "activityRowText" + std::to_string(first));
+    ph.host().advance(100);
+    EXPECT_EQ(r.steps().thisStep(), steps + 1);
+    // The placeholder row empties the cell.
+    openChooser(ph, 1);
+    testkit::tap(ph.host(), "activityRowText1");
+    ph.host().advance(100);
+    EXPECT_EQ(r.board.mas_index[0], 1);
+    EXPECT_EQ(r.comboBoxs[0]->position, 1);
+    EXPECT_EQ(r.comboBoxs[0]->Txt->color(), (engine::Color{0.224f, 0.224f, 0.224f, 0.353f}));
+}
+
+TEST(Chooser, CheckboxStrikesOutAndAStruckOutCurrentValueStays) {
+    fixtures::PlayHost ph;
+    auto params = ph.thematic(1);
+    const int value = riddles::correctEntry(params->riddleData.categoryes, 1, 3).index;
+    Riddle& r = ph.open(params);
+    setCell(r, 3, value);
+    openChooser(ph, 3);
+    ASSERT_TRUE(testkit::tap(ph.host(), "activityCheckbox" + std::to_string(value)));
+    ph.host().advance(200);
+    EXPECT_EQ(dynamic_cast<engine::Text&>(testkit::get(ph.rt(), "activityRowText" + std::to_string(value))).color(),
+              (engine::Color{0, 0, 1, 1}));
+    // A struck-out value cannot be chosen, even the cell's own.
+    testkit::tap(ph.host(), "activityRowText" + std::to_string(value));
+    ph.host().advance(100);
+    ASSERT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
+    testkit::pressBack(ph.host());
+    ph.host().advance(100);
+    EXPECT_EQ(r.board.mas_index[2], value);
+    EXPECT_TRUE(r.board.disableValueList[2][static_cast<std::size_t>(value - 1)]);
+}
+
+TEST(Chooser, AtSizeTwoTheListIsCentred) {
+    fixtures::PlayHost ph;
+    ph.setSettings(Json{{"valuesList", 3}});
+    ph.open(ph.thematic(1));
+    openChooser(ph, 1);
+    auto& list = dynamic_cast<engine::TableView&>(testkit::get(ph.rt(), "activityList"));
+    EXPECT_DOUBLE_EQ(list.row(1).rowHeight(), 64);
+    const engine::ScreenBounds& screen = ph.rt().screen();
+    const engine::Rect box = list.contentBounds();
+    EXPECT_NEAR(box.x + box.width / 2, screen.centerX, 1);
+    EXPECT_NEAR(box.y + box.height / 2, (screen.minY + screen.maxY) / 2, 1);
+    EXPECT_DOUBLE_EQ(dynamic_cast<engine::Text&>(testkit::get(ph.rt(), "activityRowText1")).style().fontSize, 48);
+}
+
+}  // namespace
