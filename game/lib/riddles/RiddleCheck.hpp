@@ -1,8 +1,9 @@
 // The content checker: every record of a folder of library records, in every
 // language, against the record's form (the codec), the rules of the content
-// (keys, texts, hint numbering, the usual form of a model, one solution), the
-// facts table, and the twin rule across languages. Each problem is one line
-// naming the file and what is wrong.
+// (keys, texts, hint numbering, the usual form of a model, one solution, and
+// in English hints both values of each condition named as the grid names
+// them), the facts table, and the twin rule across languages. Each problem is
+// one line naming the file and what is wrong.
 #pragma once
 
 #include <optional>
