@@ -2,7 +2,9 @@
 
 #include <engine/log.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <sstream>
 
@@ -67,6 +69,35 @@ void brighten(Bitmap& bmp, double amount) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A cache key of a shape's parameters, built without formatting the SVG,
+// so that a frame of cached shapes writes no SVG text at all.
+class ShapeKey {
+public:
+    explicit ShapeKey(const char* kind) : s_(kind) {}
+    ShapeKey& add(double v) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        s_.append(buf, ec == std::errc() ? end : buf);
+        s_ += '|';
+        return *this;
+    }
+    ShapeKey& add(Color c) { return add(c.r).add(c.g).add(c.b).add(c.a); }
+    ShapeKey& add(const Paint& p) {
+        add(static_cast<double>(p.kind));
+        if (p.kind == Paint::Kind::Solid) add(p.color);
+        if (p.kind == Paint::Kind::Gradient) {
+            add(p.gradient.from).add(p.gradient.to).add(static_cast<double>(p.gradient.direction));
+        }
+        return *this;
+    }
+    const std::string& str() const { return s_; }
+
+private:
+    std::string s_;
+};
 }  // namespace
 
 int quantizePixels(double pixels, bool exact) {
@@ -162,7 +193,8 @@ void DrawContext::quad(const Texture* texture, const Rect& local, Color color, R
     graphics_.drawTriangles(texture, {tl, tr, br, tl, br, bl});
 }
 
-void DrawContext::drawSvgShape(const std::string& svgBody, const Rect& local, const std::string& key) {
+void DrawContext::drawSvgShape(const std::string& key, const Rect& local,
+                               const std::function<std::string()>& svgBody) {
     bool exact = std::abs(scaleX() - display_.screen().pixelScale) < 1e-9 &&
                  std::abs(scaleY() - display_.screen().pixelScale) < 1e-9;
     int pw = quantizePixels(local.width * scaleX(), exact);
@@ -172,7 +204,7 @@ void DrawContext::drawSvgShape(const std::string& svgBody, const Rect& local, co
     if (!tex) {
         std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(pw) +
                           "\" height=\"" + std::to_string(ph) + "\" viewBox=\"" + num(local.x) + " " + num(local.y) +
-                          " " + num(local.width) + " " + num(local.height) + "\">" + svgBody + "</svg>";
+                          " " + num(local.width) + " " + num(local.height) + "\">" + svgBody() + "</svg>";
         auto bmp = display_.imageLoader().rasterizeSvg(svg, pw, ph);
         if (!bmp) return;
         tex = graphics_.upload(*bmp);
@@ -190,38 +222,48 @@ void DrawContext::drawRect(const RectObject& r) {
         quad(nullptr, box, r.fill.color);
         return;
     }
-    std::string defs;
-    std::string fill = fillAttr(r.fill, defs);
     double sw = r.strokeWidth;
     // Strokes straddle the edge, so the drawn box grows by half the stroke.
     Rect drawn{box.x - sw / 2, box.y - sw / 2, box.width + sw, box.height + sw};
     double radius = std::min(r.cornerRadius, std::min(box.width, box.height) / 2);
-    std::string body = (defs.empty() ? "" : "<defs>" + defs + "</defs>") + "<rect x=\"" + num(box.x) + "\" y=\"" +
-                       num(box.y) + "\" width=\"" + num(box.width) + "\" height=\"" + num(box.height) + "\" rx=\"" +
-                       num(radius) + "\" ry=\"" + num(radius) + "\" " + fill + strokeAttr(r.strokeColor, sw) + "/>";
-    drawSvgShape(body, drawn, body);
+    ShapeKey key("rect|");
+    key.add(box.x).add(box.y).add(box.width).add(box.height).add(radius).add(r.fill).add(r.strokeColor).add(sw);
+    drawSvgShape(key.str(), drawn, [&] {
+        std::string defs;
+        std::string fill = fillAttr(r.fill, defs);
+        return (defs.empty() ? "" : "<defs>" + defs + "</defs>") + "<rect x=\"" + num(box.x) + "\" y=\"" + num(box.y) +
+               "\" width=\"" + num(box.width) + "\" height=\"" + num(box.height) + "\" rx=\"" + num(radius) +
+               "\" ry=\"" + num(radius) + "\" " + fill + strokeAttr(r.strokeColor, sw) + "/>";
+    });
 }
 
 void DrawContext::drawCircle(const Circle& c) {
     Rect box = c.localBounds();
-    std::string defs;
-    std::string fill = fillAttr(c.fill, defs);
     double sw = c.strokeWidth;
     Rect drawn{box.x - sw / 2 - 1, box.y - sw / 2 - 1, box.width + sw + 2, box.height + sw + 2};
-    std::string body = (defs.empty() ? "" : "<defs>" + defs + "</defs>") + "<circle cx=\"" +
-                       num(box.x + c.radius) + "\" cy=\"" + num(box.y + c.radius) + "\" r=\"" + num(c.radius) +
-                       "\" " + fill + strokeAttr(c.strokeColor, sw) + "/>";
-    drawSvgShape(body, drawn, body);
+    ShapeKey key("circle|");
+    key.add(box.x).add(box.y).add(c.radius).add(c.fill).add(c.strokeColor).add(sw);
+    drawSvgShape(key.str(), drawn, [&] {
+        std::string defs;
+        std::string fill = fillAttr(c.fill, defs);
+        return (defs.empty() ? "" : "<defs>" + defs + "</defs>") + "<circle cx=\"" + num(box.x + c.radius) +
+               "\" cy=\"" + num(box.y + c.radius) + "\" r=\"" + num(c.radius) + "\" " + fill +
+               strokeAttr(c.strokeColor, sw) + "/>";
+    });
 }
 
 void DrawContext::drawLine(const Line& l) {
     if (l.points.size() < 2 || l.strokeWidth <= 0) return;
     Rect box = l.localBounds();
-    std::string pts;
-    for (const Point& p : l.points) pts += num(p.x) + "," + num(p.y) + " ";
-    std::string body = "<polyline points=\"" + pts + "\" fill=\"none\"" + strokeAttr(l.strokeColor, l.strokeWidth) +
-                       " stroke-linecap=\"butt\"/>";
-    drawSvgShape(body, box, body);
+    ShapeKey key("line|");
+    for (const Point& p : l.points) key.add(p.x).add(p.y);
+    key.add(l.strokeColor).add(l.strokeWidth);
+    drawSvgShape(key.str(), box, [&] {
+        std::string pts;
+        for (const Point& p : l.points) pts += num(p.x) + "," + num(p.y) + " ";
+        return "<polyline points=\"" + pts + "\" fill=\"none\"" + strokeAttr(l.strokeColor, l.strokeWidth) +
+               " stroke-linecap=\"butt\"/>";
+    });
 }
 
 void DrawContext::drawText(const Text& text) {
@@ -280,7 +322,7 @@ void DrawContext::drawImage(const Image& img) {
                            "\" height=\"" + num(box.height) + "\" fill=\"none\" stroke=\"#e61ab3\" stroke-width=\"2\"/>" +
                            "<line x1=\"" + num(box.x) + "\" y1=\"" + num(box.y) + "\" x2=\"" + num(box.right()) +
                            "\" y2=\"" + num(box.bottom()) + "\" stroke=\"#e61ab3\" stroke-width=\"2\"/>";
-        drawSvgShape(body, box, body);
+        drawSvgShape("missing|" + body, box, [&] { return body; });
         return;
     }
     quad(tex.get(), box, img.tint, uv);

@@ -7,6 +7,7 @@
 #include <engine/graphics.hpp>
 #include <engine/stage.hpp>
 
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -52,7 +53,9 @@ private:
     // Visits one object with the state of its parent pushed.
     void visit(const DisplayObject& object);
     void quad(const Texture* texture, const Rect& local, Color color, Rect uv = {0, 0, 1, 1});
-    void drawSvgShape(const std::string& svgBody, const Rect& local, const std::string& key);
+    // Draws a shape rasterised from SVG, cached under `key`; the SVG body is
+    // only written when the cache lacks it.
+    void drawSvgShape(const std::string& key, const Rect& local, const std::function<std::string()>& svgBody);
     // The cached texture of an image file at a pixel size and brightness.
     std::shared_ptr<Texture> imageTexture(const std::string& path, int pixelWidth, int pixelHeight, double brightness);
     // Pixel scale of the current transform along x and y.
