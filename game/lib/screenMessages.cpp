@@ -26,16 +26,7 @@ engine::Text& ScreenMessages::show(const MessageParams& params, std::optional<en
     back.name = "messagePlate";
     back.setFillColor(*plate);
     parent->insertAt(back, parent->indexOf(text));
-    engine::TransitionParams fade;
-    fade.delay = std::max<std::int64_t>(0, params.delay);
-    fade.time = std::max<std::int64_t>(0, params.time);
-    fade.alpha = params.alpha;
-    std::weak_ptr<void> alive = back.liveness();
-    engine::RectObject* plateObject = &back;
-    fade.onComplete = [alive, plateObject] {
-        if (!alive.expired()) plateObject->removeSelf();
-    };
-    runtime_.transitions().to(back, std::move(fade));
+    fadeAndRemove(runtime_, back, params.delay, params.time, params.alpha);
     shown_.emplace_back(&back, back.liveness());
     return text;
 }

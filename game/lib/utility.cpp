@@ -17,6 +17,20 @@ bool isSafeRelativeName(std::string_view name) {
     return true;
 }
 
+void fadeAndRemove(engine::Runtime& runtime, engine::DisplayObject& object, std::int64_t delayMs, std::int64_t timeMs,
+                   double alpha) {
+    engine::TransitionParams fade;
+    fade.delay = std::max<std::int64_t>(0, delayMs);
+    fade.time = std::max<std::int64_t>(0, timeMs);
+    fade.alpha = alpha;
+    std::weak_ptr<void> alive = object.liveness();
+    engine::DisplayObject* target = &object;
+    fade.onComplete = [alive, target] {
+        if (!alive.expired()) target->removeSelf();
+    };
+    runtime.transitions().to(object, std::move(fade));
+}
+
 std::optional<engine::Json> Utility::loadTable(const std::string& name) const {
     if (!isSafeRelativeName(name)) {
         engine::log::warn("loadTable: refused the name " + name);
@@ -64,22 +78,14 @@ engine::Text& Utility::showMessage(const MessageParams& p) const {
     engine::Text& text = display.newText(*parent, o);
     text.name = "messageText";
 
-    engine::TransitionParams fade;
-    fade.delay = std::max<std::int64_t>(0, p.delay);
-    fade.time = std::max<std::int64_t>(0, p.time);
-    fade.alpha = p.alpha;
-    std::weak_ptr<void> textAlive = text.liveness();
-    engine::Text* textPtr = &text;
-    fade.onComplete = [textAlive, textPtr] {
-        if (!textAlive.expired()) textPtr->removeSelf();
-    };
-    runtime_.transitions().to(text, std::move(fade));
+    fadeAndRemove(runtime_, text, p.delay, p.time, p.alpha);
     if (own) {
         // The message's own group goes when the fade is over, also when the
         // caller removed the text before that.
         std::weak_ptr<void> ownAlive = own->liveness();
         runtime_.timers().performWithDelay(
-            fade.delay + fade.time, [ownAlive, own](const engine::TimerEvent&) {
+            std::max<std::int64_t>(0, p.delay) + std::max<std::int64_t>(0, p.time),
+            [ownAlive, own](const engine::TimerEvent&) {
                 if (!ownAlive.expired()) own->removeSelf();
             });
     }

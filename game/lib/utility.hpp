@@ -40,6 +40,11 @@ struct MessageParams {
 // absolute, no ".." part.
 bool isSafeRelativeName(std::string_view name);
 
+// Fades `object` to `alpha` over `timeMs` after `delayMs` and removes it when
+// the fade is over (unless it was removed before).
+void fadeAndRemove(engine::Runtime& runtime, engine::DisplayObject& object, std::int64_t delayMs, std::int64_t timeMs,
+                   double alpha);
+
 class Utility {
 public:
     explicit Utility(engine::Runtime& runtime) : runtime_(runtime) {}

@@ -135,11 +135,16 @@ bool ClassicAlgoritmCreateSkletsV2::makeInsidePairs(bool print) {
 }
 
 // Step 4: the question takes the one free cell of a random house.
-void ClassicAlgoritmCreateSkletsV2::makeQuestion(bool print) {
+std::vector<int> ClassicAlgoritmCreateSkletsV2::housesWithFreeCell() {
     std::vector<int> houses;
     for (int h = 1; h <= 5; ++h)
         for (int c = 1; c <= 5; ++c)
             if (cell(c, h) == 0) { houses.push_back(h); break; }
+    return houses;
+}
+
+void ClassicAlgoritmCreateSkletsV2::makeQuestion(bool print) {
+    std::vector<int> houses = housesWithFreeCell();
     while (!houses.empty()) {
         const std::size_t i = static_cast<std::size_t>(draw(static_cast<int>(houses.size())));
         const int h = houses[i];
@@ -162,10 +167,7 @@ void ClassicAlgoritmCreateSkletsV2::makeQuestion(bool print) {
 void ClassicAlgoritmCreateSkletsV2::makeOneHouses(bool print) {
     for (int round = 0; round < 2; ++round) {
         const int skipCategory = round == 0 ? 0 : hintsOneHouse_[0].attribute1;
-        std::vector<int> houses;
-        for (int h = 1; h <= 5; ++h)
-            for (int c = 1; c <= 5; ++c)
-                if (cell(c, h) == 0) { houses.push_back(h); break; }
+        std::vector<int> houses = housesWithFreeCell();
         while (!houses.empty()) {
             const std::size_t i = static_cast<std::size_t>(draw(static_cast<int>(houses.size())));
             const int h = houses[i];

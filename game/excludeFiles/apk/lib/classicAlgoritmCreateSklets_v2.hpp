@@ -68,6 +68,8 @@ private:
     int draw(int n);                                         // 0..n-1
     std::pair<riddles::Action, int> directionChoice(int h);  // the action and its neighbour house
     int& cell(int category, int house) { return coverage_[category - 1][house - 1]; }
+    // Houses that still have a cell no condition has taken, in house order.
+    std::vector<int> housesWithFreeCell();
     void printCoverage();
     void add(const riddles::Condition& c, bool print);
 
