@@ -13,19 +13,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "ToolFiles.hpp"
 #include "lib/riddles/RiddleCheck.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 int usage() {
     std::cerr << "usage: riddlecheck [--facts FILE] [--complete] [FOLDER]\n";
@@ -47,7 +40,7 @@ int main(int argc, char** argv) {
         else return usage();
     }
 
-    const auto factsText = readFile(factsPath);
+    const auto factsText = toolfiles::readFile(factsPath);
     if (!factsText) {
         std::cerr << factsPath.string() << ": cannot be read\n";
         return 2;
@@ -62,7 +55,7 @@ int main(int argc, char** argv) {
     std::vector<riddles::RecordFile> files;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (!entry.is_regular_file()) continue;
-        auto text = readFile(entry.path());
+        auto text = toolfiles::readFile(entry.path());
         if (!text) {
             std::cerr << entry.path().filename().string() << ": cannot be read\n";
             return 2;

@@ -155,4 +155,19 @@ riddles::Result<Sheet> decodeSheet(const json& j) {
     return s;
 }
 
+nlohmann::ordered_json withModel(const nlohmann::ordered_json& sheet, const riddles::RiddleModel& model) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    bool placed = false;
+    for (auto it = sheet.begin(); it != sheet.end(); ++it) {
+        if (it.key() == "model") continue;
+        out[it.key()] = it.value();
+        if (it.key() == "facts") {
+            out["model"] = riddles::encodeRiddleModel(model);
+            placed = true;
+        }
+    }
+    if (!placed) out["model"] = riddles::encodeRiddleModel(model);
+    return out;
+}
+
 }  // namespace riddlemake

@@ -75,4 +75,8 @@ struct Sheet {
 
 riddles::Result<Sheet> decodeSheet(const nlohmann::ordered_json& json);
 
+// The sheet with its model stored after "facts" (or at the end), so that
+// later runs rebuild the same riddle.
+nlohmann::ordered_json withModel(const nlohmann::ordered_json& sheet, const riddles::RiddleModel& model);
+
 }  // namespace riddlemake

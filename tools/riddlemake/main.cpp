@@ -20,6 +20,7 @@
 #include "Realiser.hpp"
 #include "RecordBuilder.hpp"
 #include "Sheet.hpp"
+#include "ToolFiles.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCheck.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
@@ -29,53 +30,9 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Writes beside the target, then renames over it, so a failed write leaves the old file.
-bool writeFileAtomically(const fs::path& path, const std::string& text) {
-    const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) fs::remove(temp);
-    return !error;
-}
-
-// The sheet with its model stored after "facts" (or at the end).
-json withModel(const json& sheet, const riddles::RiddleModel& model) {
-    json out = json::object();
-    bool placed = false;
-    for (auto it = sheet.begin(); it != sheet.end(); ++it) {
-        if (it.key() == "model") continue;
-        out[it.key()] = it.value();
-        if (it.key() == "facts") {
-            out["model"] = riddles::encodeRiddleModel(model);
-            placed = true;
-        }
-    }
-    if (!placed) out["model"] = riddles::encodeRiddleModel(model);
-    return out;
-}
-
 int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs::path& outFolder, bool newModel, bool show) {
     const std::string name = sheetPath.string();
-    const auto text = readFile(sheetPath);
+    const auto text = toolfiles::readFile(sheetPath);
     if (!text) {
         std::cout << name << ": cannot be read\n";
         return 1;
@@ -103,7 +60,7 @@ int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs:
             return 1;
         }
         sheet.value().model = made.value().model;
-        if (!writeFileAtomically(sheetPath, riddles::writeJsonText(withModel(parsed.value(), made.value().model)))) {
+        if (!toolfiles::writeFileAtomically(sheetPath, riddles::writeJsonText(riddlemake::withModel(parsed.value(), made.value().model)))) {
             std::cout << name << ": the model could not be stored in the sheet\n";
             return 1;
         }
@@ -125,12 +82,12 @@ int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs:
         const std::string other = entry.path().filename().string();
         auto address = riddles::parseRecordFileName(other);
         if (!address || other == fileName || address->second != sheet.value().number) continue;
-        if (auto t = readFile(entry.path())) files.push_back({other, *t});
+        if (auto t = toolfiles::readFile(entry.path())) files.push_back({other, *t});
     }
     const auto problems = riddles::checkLibrary(files, facts);
     for (const auto& p : problems) std::cout << name << ": " << riddles::formatProblem(p) << "\n";
     if (!problems.empty()) return 1;
-    if (!writeFileAtomically(outFolder / fileName, recordText)) {
+    if (!toolfiles::writeFileAtomically(outFolder / fileName, recordText)) {
         std::cout << name << ": " << (outFolder / fileName).string() << " could not be written\n";
         return 1;
     }
@@ -173,7 +130,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...\n";
         return 2;
     }
-    const auto factsText = readFile(factsPath);
+    const auto factsText = toolfiles::readFile(factsPath);
     if (!factsText) {
         std::cerr << factsPath.string() << ": cannot be read\n";
         return 2;

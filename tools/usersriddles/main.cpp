@@ -25,6 +25,7 @@
 #include "ModelMaker.hpp"
 #include "RecordBuilder.hpp"
 #include "Sheet.hpp"
+#include "ToolFiles.hpp"
 #include "UsersSheet.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
@@ -35,50 +36,6 @@ using json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* Usage = "usage: usersriddles [--facts FILE] [--sheets FOLDER] [--out FOLDER] [--show] [--new-model SHEET]...\n";
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Writes beside the target, then renames over it, so a failed write leaves the old file.
-bool writeFileAtomically(const fs::path& path, const std::string& text) {
-    const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) fs::remove(temp);
-    return !error;
-}
-
-// The sheet with its model stored after "facts" (or at the end).
-json withModel(const json& sheet, const riddles::RiddleModel& model) {
-    json out = json::object();
-    bool placed = false;
-    for (auto it = sheet.begin(); it != sheet.end(); ++it) {
-        if (it.key() == "model") continue;
-        out[it.key()] = it.value();
-        if (it.key() == "facts") {
-            out["model"] = riddles::encodeRiddleModel(model);
-            placed = true;
-        }
-    }
-    if (!placed) out["model"] = riddles::encodeRiddleModel(model);
-    return out;
-}
 
 struct Made {
     usersriddles::UsersPart part;
@@ -93,7 +50,7 @@ std::optional<Made> make(const fs::path& sheetPath, const riddles::RiddleFacts& 
         std::cout << name << ": " << problem << "\n";
         return std::nullopt;
     };
-    const auto text = readFile(sheetPath);
+    const auto text = toolfiles::readFile(sheetPath);
     if (!text) return fail("cannot be read");
     auto parsed = riddles::parseJsonText(*text);
     if (!parsed) return fail(parsed.error());
@@ -111,7 +68,7 @@ std::optional<Made> make(const fs::path& sheetPath, const riddles::RiddleFacts& 
         auto made = riddlemake::makeModel(spec.value(), random, [&](const std::string& line) { std::cerr << name << ": " << line << "\n"; });
         if (!made) return fail(made.error());
         sheet.value().model = made.value().model;
-        if (!writeFileAtomically(sheetPath, riddles::writeJsonText(withModel(parsed.value(), made.value().model))))
+        if (!toolfiles::writeFileAtomically(sheetPath, riddles::writeJsonText(riddlemake::withModel(parsed.value(), made.value().model))))
             return fail("the model could not be stored in the sheet");
         std::cerr << name << ": kept a model of difficulty " << made.value().deduction.difficulty() << "\n";
     }
@@ -162,7 +119,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const auto factsText = readFile(factsPath);
+    const auto factsText = toolfiles::readFile(factsPath);
     if (!factsText) {
         std::cerr << factsPath.string() << ": cannot be read\n";
         return 2;
@@ -228,14 +185,14 @@ int main(int argc, char** argv) {
     json list = json::array();
     for (const auto& [number, made] : byNumber) {
         const fs::path path = riddlesFolder / (made.hash + ".json");
-        if (!writeFileAtomically(path, riddles::writeJsonText(made.file))) {
+        if (!toolfiles::writeFileAtomically(path, riddles::writeJsonText(made.file))) {
             std::cout << path.string() << ": could not be written\n";
             return 1;
         }
         list.push_back(usersriddles::listEntry(made.part, made.hash));
     }
     const fs::path listPath = outFolder / "listUsersRiddles.json";
-    if (!writeFileAtomically(listPath, riddles::writeJsonText(list))) {
+    if (!toolfiles::writeFileAtomically(listPath, riddles::writeJsonText(list))) {
         std::cout << listPath.string() << ": could not be written\n";
         return 1;
     }
