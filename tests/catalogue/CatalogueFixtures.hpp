@@ -1,6 +1,8 @@
 // Riddle records built in memory for the catalogue and details tests.
 #pragma once
 
+#include "support/CategoryTable.hpp"
+
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
@@ -17,24 +19,7 @@ inline Json condition(int a1, int v1, int a2, int v2, const char* action) {
     return Json{{"attribute1", a1}, {"value1", v1}, {"attribute2", a2}, {"value2", v2}, {"action", action}};
 }
 
-// Values named "c<c>v<v>"; the chooser order is reversed against the houses
-// (index = 8 - position), so a list in chooser order starts with house 5.
-inline Json categoryTable() {
-    Json table = Json::array();
-    for (int c = 1; c <= 5; ++c) {
-        Json list = Json::array();
-        list.push_back(Json{{"category", c}, {"index", 1}, {"position", 1}, {"name", "------->"}});
-        for (int p = 2; p <= 6; ++p) {
-            std::string name = "c";
-            name += std::to_string(c);
-            name += 'v';
-            name += std::to_string(p - 1);
-            list.push_back(Json{{"category", c}, {"index", 8 - p}, {"position", p}, {"name", name}});
-        }
-        table.push_back(list);
-    }
-    return table;
-}
+inline Json categoryTable() { return testsupport::categoryTableJson(); }
 
 // Sixteen hint conditions, all true in the canonical solution: five
 // "inside" of categories 1 and 2, five of 3 and 4, five houses of category

@@ -2,6 +2,7 @@
 // table, time records with their rule table, and the saved boards of a riddle.
 #include "PlayFixtures.hpp"
 #include "TempFolder.hpp"
+#include "support/LogCapture.hpp"
 
 #include "lib/savedBoards.hpp"
 #include "lib/stepsRiddle.hpp"
@@ -31,14 +32,8 @@ Json encoded(const play::BoardState& b) {
 }
 
 // Collects warnings and errors while alive.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        engine::log::setSink([this](engine::log::Level level, const std::string& line) {
-            if (level != engine::log::Level::Info) lines.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::log::setSink(nullptr); }
+struct LogCapture : testsupport::LogCapture {
+    LogCapture() : testsupport::LogCapture(true) {}
 };
 
 TEST(BoardCodec, RoundTripKeepsTheBoard) {

@@ -1,6 +1,8 @@
 // Small boards and records for the play tests.
 #pragma once
 
+#include "support/CategoryTable.hpp"
+
 #include "lib/boardState.hpp"
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
@@ -17,25 +19,7 @@ namespace fixtures {
 
 using engine::Json;
 
-// A category table whose values are named "c<c>v<v>". The chooser order is
-// reversed against the positions (index = 8 - position), so code that mixes
-// up an entry's index and its position puts values in the wrong houses.
-inline Json categoryTableJson() {
-    Json table = Json::array();
-    for (int c = 1; c <= 5; ++c) {
-        Json list = Json::array();
-        list.push_back(Json{{"category", c}, {"index", 1}, {"position", 1}, {"name", "------->"}});
-        for (int p = 2; p <= 6; ++p) {
-            std::string name = "c";
-            name += std::to_string(c);
-            name += 'v';
-            name += std::to_string(p - 1);
-            list.push_back(Json{{"category", c}, {"index", 8 - p}, {"position", p}, {"name", name}});
-        }
-        table.push_back(list);
-    }
-    return table;
-}
+inline Json categoryTableJson() { return testsupport::categoryTableJson(); }
 
 inline riddles::CategoryTable categoryTable() { return riddles::decodeCategoryTable(categoryTableJson(), false).value(); }
 

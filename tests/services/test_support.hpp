@@ -2,6 +2,8 @@
 // environment variable and a capture of log lines.
 #pragma once
 
+#include "support/LogCapture.hpp"
+
 #include <engine/log.hpp>
 
 #include <cstdlib>
@@ -64,27 +66,6 @@ private:
     std::optional<std::string> old_;
 };
 
-// Collects the log's lines (and keeps them off standard error) while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::log::setStderr(false);
-        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() {
-        engine::log::setSink(nullptr);
-        engine::log::setStderr(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool contains(const std::string& part) const {
-        for (const std::string& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines;
-};
+using LogCapture = testsupport::LogCapture;
 
 }  // namespace qftest

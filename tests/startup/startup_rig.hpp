@@ -10,6 +10,8 @@
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 
+#include "support/LogCapture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,25 +33,7 @@ inline engine::Json androidPhone() {
     return deviceProfile({{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}});
 }
 
-// Collects the log's lines (and keeps them off standard error) while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::log::setStderr(false);
-        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() {
-        engine::log::setSink(nullptr);
-        engine::log::setStderr(true);
-    }
-    bool contains(const std::string& part) const {
-        for (const auto& l : lines) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using LogCapture = testsupport::LogCapture;
 
 inline engine::HeadlessOptions hostOptions(engine::Json profile, engine::Http* http = nullptr) {
     engine::HeadlessOptions o;
