@@ -148,7 +148,7 @@ struct IdenticalAllowedRule {
     KeyRef where;
     std::array<std::string_view, 4> entries;
 };
-inline constexpr std::array<IdenticalAllowedRule, 14> IdenticalToEnglishAllowed{{
+inline constexpr std::array<IdenticalAllowedRule, 15> IdenticalToEnglishAllowed{{
     {{"sceneDialogs", "buttonOk"}, {}},
     {{"sceneUsersRiddles", "tableRiddleLevel"}, {}},  // "#"
     {{"sceneDonate", "patreon"}, {}},
@@ -156,6 +156,7 @@ inline constexpr std::array<IdenticalAllowedRule, 14> IdenticalToEnglishAllowed{
     {{"sceneDonate", "litecoin"}, {}},
     {{"sceneDonate", "tron"}, {}},
     {{"sceneLevels", "teaserEn"}, {"fr", "pt", "es", "it"}},  // "Teaser (En)"
+    {{"sceneLevels", "teaserEn"}, {"de"}},                    // German "Teaser (En)" as well
     {{"riddle", "question"}, {"fr"}},                         // "Question:"
     {{"sceneUsersRiddles", "tableRiddleHash"}, {"ko", "ja"}},  // "ID" is the usual heading there
     {{"sceneDynamicSymbolicsRiddles", "tableRiddleStatus"}, {"de"}},  // German "Status"
