@@ -60,19 +60,24 @@ int swipeStep(double dx) {
     return 0;
 }
 
-double tileScale(const engine::ScreenBounds& screen) {
-    // Five pitches span the five tiles with half a gap beyond each outer one.
-    const double needed = TileColumns * TilePitch;
-    return std::min(1.0, screen.width() / needed);
+TileGrid tileGrid(const engine::ScreenBounds& screen) {
+    // Each column takes one pitch: the tile and half a gap on either side.
+    if (screen.width() >= TileColumns * TilePitch) return {TileColumns, TileRows, 1};
+    constexpr int PortraitColumns = 3;
+    return {PortraitColumns, TilesPerPage / PortraitColumns,
+            std::min(1.0, screen.width() / (PortraitColumns * TilePitch))};
 }
+
+double tileScale(const engine::ScreenBounds& screen) { return tileGrid(screen).scale; }
 
 engine::Point tileCentre(int slot, const engine::ScreenBounds& screen) {
     assert(slot >= 0 && slot < TilesPerPage);
-    const int row = slot / TileColumns;
-    const int column = slot % TileColumns;
+    const TileGrid grid = tileGrid(screen);
+    const int row = slot / grid.columns;
+    const int column = slot % grid.columns;
     const double middle = (screen.minX + screen.maxX) / 2;
-    const double pitch = TilePitch * tileScale(screen);
-    return {middle + (column - (TileColumns - 1) / 2.0) * pitch, FirstRowCentreY + row * pitch};
+    const double pitch = TilePitch * grid.scale;
+    return {middle + (column - (grid.columns - 1) / 2.0) * pitch, FirstRowCentreY + row * pitch};
 }
 
 }  // namespace levels

@@ -65,14 +65,24 @@ PageTurn turnPage(int page, int step, int maxPage);
 // forward (+1), anything else 0.
 int swipeStep(double dx);
 
-// The scale of the tile block: 1 wherever the five columns fit the visible
-// width (every landscape screen); on a narrower screen the block shrinks so
-// that no tile is cut off at the sides.
+// How the fifteen tiles of a page stand. Wherever five columns fit the
+// visible width (every landscape screen) they stand in three rows of five at
+// full size. A portrait screen narrower than that takes five rows of three,
+// still at full size where three columns fit, so the page fills the screen
+// instead of shrinking into its top third; tiles keep their reading order.
+struct TileGrid {
+    int columns = TileColumns;
+    int rows = TileRows;
+    double scale = 1;  // of tiles and pitch
+};
+TileGrid tileGrid(const engine::ScreenBounds& screen);
+
+// The scale of the tile block (tileGrid's).
 double tileScale(const engine::ScreenBounds& screen);
 
 // Centre of tile slot `slot` (0..14, row by row), in content coordinates: the
-// five columns centred on the visible area, the first row's centre 140 below
-// the content area's top, columns and rows TilePitch apart at the block's scale.
+// columns centred on the visible area, the first row's centre 140 below the
+// content area's top, columns and rows TilePitch apart at the block's scale.
 engine::Point tileCentre(int slot, const engine::ScreenBounds& screen);
 
 }  // namespace levels

@@ -88,13 +88,19 @@ TEST(CataloguePages, TilesAreCentredOnTheVisibleArea) {
     EXPECT_DOUBLE_EQ(middle.y, 300);
     EXPECT_DOUBLE_EQ(last.y, 460);
 
-    // A portrait screen: the block shrinks to the visible width.
+    // A portrait screen: five rows of three, at full size where three fit.
     screen.minX = 0;
     screen.maxX = 540;
+    EXPECT_EQ(levels::tileGrid(screen).columns, 3);
+    EXPECT_EQ(levels::tileGrid(screen).rows, 5);
+    EXPECT_DOUBLE_EQ(levels::tileScale(screen), 1);
+    const auto left = levels::tileCentre(3, screen);  // the second row's first tile
+    EXPECT_DOUBLE_EQ(left.x, 270 - 160);
+    EXPECT_DOUBLE_EQ(left.y, 140 + 160);
+    EXPECT_DOUBLE_EQ(levels::tileCentre(14, screen).y, 140 + 4 * 160);
+    // Narrower still, the three columns shrink so that no tile is cut off.
+    screen.maxX = 400;
     const double s = levels::tileScale(screen);
-    EXPECT_DOUBLE_EQ(s, 540.0 / 800);
-    const auto left = levels::tileCentre(5, screen);
-    EXPECT_DOUBLE_EQ(left.x, 270 - 2 * 160 * s);
-    EXPECT_GE(left.x - levels::TileSize * s / 2, 0);
-    EXPECT_DOUBLE_EQ(left.y, 140 + 160 * s);
+    EXPECT_DOUBLE_EQ(s, 400.0 / 480);
+    EXPECT_GE(levels::tileCentre(0, screen).x - levels::TileSize * s / 2, 0);
 }
