@@ -17,6 +17,34 @@ bool isSafeRelativeName(std::string_view name) {
     return true;
 }
 
+namespace {
+
+// Room kept between a moved message and the screen's edge, content units:
+// enough for the light plate some screens lay under a message.
+constexpr double EdgeRoom = 4;
+
+// A message stands centred on its y. One that wraps to several lines (a long
+// translation) grows about that centre, and near the top or the bottom of
+// the screen it would run off the edge; it is moved just far enough to stand
+// inside the visible area. A message taller than the area stays where it is.
+void keepInsideVisibleArea(engine::Text& text, const engine::ScreenBounds& screen) {
+    const engine::Group* parent = text.parent();
+    if (!parent) return;
+    const engine::Rect box = text.contentBounds();
+    const double top = screen.minY + EdgeRoom, bottom = screen.maxY - EdgeRoom;
+    if (box.empty() || box.height > bottom - top) return;
+    double shift = 0;
+    if (box.y < top) shift = top - box.y;
+    else if (box.bottom() > bottom) shift = bottom - box.bottom();
+    if (shift == 0) return;
+    // The shift is measured on the screen; the text moves in its parent's units.
+    const engine::Point from = parent->contentToLocal({box.x, box.y});
+    const engine::Point to = parent->contentToLocal({box.x, box.y + shift});
+    text.y += to.y - from.y;
+}
+
+}  // namespace
+
 void fadeAndRemove(engine::Runtime& runtime, engine::DisplayObject& object, std::int64_t delayMs, std::int64_t timeMs,
                    double alpha) {
     engine::TransitionParams fade;
@@ -77,6 +105,7 @@ engine::Text& Utility::showMessage(const MessageParams& p) const {
     o.color = p.colors;
     engine::Text& text = display.newText(*parent, o);
     text.name = "messageText";
+    keepInsideVisibleArea(text, screen);
 
     fadeAndRemove(runtime_, text, p.delay, p.time, p.alpha);
     if (own) {

@@ -134,6 +134,53 @@ TEST(TransientMessage, InTheCallersGroupAndRemovedEarly) {
     EXPECT_EQ(g.numChildren(), 0);
 }
 
+// A long message near an edge wraps to several lines about its centre; it is
+// moved just far enough to stand inside the visible area, in its parent's
+// units, and a message that fits where it was asked for is not moved.
+TEST(TransientMessage, SeveralLinesNearAnEdgeStayOnScreen) {
+    const std::string longText =
+        "No riddle downloads in *.pdf format available. Purchase a download. No riddle downloads left.";
+    struct Case {
+        const char* what;
+        double parentY, parentScale;
+        std::string text;
+        double y;  // asked for, in the parent's units
+        bool moved;
+    };
+    const Case cases[] = {
+        {"one line at the top", 0, 1, "Ok", 40, false},
+        {"three lines at the top", 0, 1, longText, 40, true},
+        {"three lines at the bottom", 0, 1, longText, 950, true},
+        {"three lines in a shifted, scaled group", 100, 0.5, longText, -150, true},
+        {"three lines in the middle", 0, 1, longText, 480, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig::Boot b;
+        const engine::ScreenBounds& s = b.rt().screen();
+        engine::Group& g = b.rt().display().newGroup(b.rt().topLayer());
+        g.y = c.parentY;
+        g.xScale = g.yScale = c.parentScale;
+        MessageParams p;
+        p.parent = &g;
+        p.text = c.text;
+        p.y = c.y;
+        p.width = 300;
+        p.fontSize = 25;
+        engine::Text& t = b.app.utility.showMessage(p);
+        const engine::Rect box = t.contentBounds();
+        EXPECT_GE(box.y, s.minY);
+        EXPECT_LE(box.bottom(), s.maxY);
+        if (c.moved) {
+            EXPECT_NE(t.y, c.y);
+            // Just far enough: the edge it came from is within a few units.
+            EXPECT_LT(std::min(box.y - s.minY, s.maxY - box.bottom()), 10);
+        } else {
+            EXPECT_EQ(t.y, c.y);
+        }
+    }
+}
+
 TEST(Shuffle, FisherYatesFromTheEnd) {
     std::mt19937 a(7), c(7);
     std::vector<int> empty, one{1};
