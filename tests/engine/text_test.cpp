@@ -81,3 +81,16 @@ TEST(Text, NewlinesStartNewLines) {
     HeadlessHost h;
     EXPECT_EQ(h.textEngine().layout("one\ntwo\n\nfour", {SystemFont, 20}, 0, Align::Left)->lineCount, 4);
 }
+
+TEST(Text, PunctuationAndCountersStayWithWhatTheyFollow) {
+    HeadlessHost h;
+    TextEngine& t = h.textEngine();
+    auto width = [&](const char* s) { return t.layout(s, {SystemFont, 20}, 0, Align::Left)->size.width; };
+    // Room for "des pièces" but not for "des pièces :": the French blank before
+    // the colon is no place to break, so "pièces :" moves down together.
+    auto fr = t.layout("des pièces : 7", {SystemFont, 20}, width("des pièces") + 2, Align::Left);
+    EXPECT_EQ(fr->lineTexts, (std::vector<std::string>{"des", "pièces : 7"}));
+    // A number and its counter are never parted.
+    auto ja = t.layout("あと7枚", {SystemFont, 20}, width("あと7") + 1, Align::Left);
+    EXPECT_EQ(ja->lineTexts, (std::vector<std::string>{"あと", "7枚"}));
+}

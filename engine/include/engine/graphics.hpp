@@ -55,6 +55,7 @@ public:
     virtual ~TextLayout() = default;
     Size size;
     int lineCount = 0;
+    std::vector<std::string> lineTexts;  // the text of each line, as broken
 };
 
 class TextEngine {

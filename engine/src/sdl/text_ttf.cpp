@@ -11,6 +11,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <cmath>
 #include <optional>
@@ -284,11 +285,16 @@ std::shared_ptr<const TextLayout> TtfTextEngine::layout(const std::string& text,
             current = face;
             if (std::find(used.begin(), used.end(), face) == used.end()) used.push_back(face);
             bool space = cp == ' ' || cp == 0x3000;
-            if (!atoms.empty() && !noBreakBefore(cp) && !isMark(cp) &&
+            // Between ideographs a line may break, but not between a number and
+            // the counter after it ("7枚").
+            const bool afterDigit = !atoms.empty() && atoms.back().cp < 0x80 && std::isdigit(static_cast<int>(atoms.back().cp));
+            if (!atoms.empty() && !noBreakBefore(cp) && !isMark(cp) && !afterDigit &&
                 (isIdeographic(cp) || isIdeographic(atoms.back().cp)) && !atoms.back().space) {
                 atoms.back().breakAfter = true;
             }
-            if (!atoms.empty() && (noBreakBefore(cp) || isMark(cp))) atoms.back().breakAfter = atoms.back().space;
+            // Closing punctuation stays on the line of the word before it, also
+            // across the blank French sets before ":", "?" and "!".
+            if (!atoms.empty() && (noBreakBefore(cp) || isMark(cp))) atoms.back().breakAfter = false;
             atoms.push_back({cp, face, space, space});
         }
         // Units: atoms up to and including a break opportunity.
@@ -384,6 +390,11 @@ std::shared_ptr<const TextLayout> TtfTextEngine::layout(const std::string& text,
     for (const LaidLine& l : out->lines) widest = std::max(widest, l.width);
     out->boxWidth = wrapWidth > 0 ? wrapWidth : widest;
     out->lineCount = static_cast<int>(out->lines.size());
+    for (const LaidLine& l : out->lines) {
+        std::string text;
+        for (const Piece& p : l.runs) text += p.text;
+        out->lineTexts.push_back(std::move(text));
+    }
     out->size = {out->boxWidth, out->lineHeight * out->lineCount};
     return out;
 }
