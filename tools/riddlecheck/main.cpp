@@ -13,6 +13,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "FactsFile.hpp"
 #include "ToolFiles.hpp"
 #include "lib/riddles/RiddleCheck.hpp"
 
@@ -40,16 +41,8 @@ int main(int argc, char** argv) {
         else return usage();
     }
 
-    const auto factsText = toolfiles::readFile(factsPath);
-    if (!factsText) {
-        std::cerr << factsPath.string() << ": cannot be read\n";
-        return 2;
-    }
-    auto facts = riddles::RiddleFacts::fromJsonText(*factsText);
-    if (!facts) {
-        std::cerr << factsPath.string() << ": " << facts.error() << "\n";
-        return 2;
-    }
+    auto facts = toolfiles::loadFacts(factsPath);
+    if (!facts) return 2;
 
     std::error_code error;
     std::vector<riddles::RecordFile> files;

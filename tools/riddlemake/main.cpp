@@ -20,6 +20,7 @@
 #include "Realiser.hpp"
 #include "RecordBuilder.hpp"
 #include "Sheet.hpp"
+#include "FactsFile.hpp"
 #include "ToolFiles.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCheck.hpp"
@@ -130,16 +131,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...\n";
         return 2;
     }
-    const auto factsText = toolfiles::readFile(factsPath);
-    if (!factsText) {
-        std::cerr << factsPath.string() << ": cannot be read\n";
-        return 2;
-    }
-    auto facts = riddles::RiddleFacts::fromJsonText(*factsText);
-    if (!facts) {
-        std::cerr << factsPath.string() << ": " << facts.error() << "\n";
-        return 2;
-    }
+    auto facts = toolfiles::loadFacts(factsPath);
+    if (!facts) return 2;
     int status = 0;
     for (const auto& sheet : sheets) status = std::max(status, make(sheet, facts.value(), outFolder, newModel, show));
     return status;

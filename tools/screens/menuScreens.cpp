@@ -22,22 +22,11 @@ namespace {
 // A riddle of the priced part of the catalogue (211..331 cost 10 coins).
 constexpr int PricedRiddle = 251;
 
-// Boots the road to the main menu. `prepare` changes the settings record and
-// the documents folder after the first start has made them. The context must
-// outlive the host's rendering, so the latest one is kept here.
+// The road booted and resting on the main menu.
 AppContext& bootToMenu(screens::Context& ctx, const std::function<void(AppContext&)>& prepare = {}) {
-    static std::unique_ptr<AppContext> kept;
-    engine::DeviceFacts facts = ctx.host.runtime().device();
-    facts.preferredLanguage = ctx.language;
-    kept.reset();
-    kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
-    registerScenes(*kept);
-    if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
-    if (prepare) prepare(*kept);
-    ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
-    ctx.host.flush();
+    AppContext& app = screens::bootGame(ctx, prepare);
     ctx.host.advance(2500);
-    return *kept;
+    return app;
 }
 
 // A few solved and unsolved riddles of the first and the last page.

@@ -22,20 +22,14 @@
 namespace {
 
 // The road booted in the host with the interface language set, resting on
-// the main menu. The context must outlive the host's rendering, so the latest
-// one is kept here (it touches nothing of its runtime when it is destroyed).
+// the main menu.
 AppContext& onMenu(screens::Context& ctx) {
-    static std::unique_ptr<AppContext> kept;
-    kept.reset();
-    kept = std::make_unique<AppContext>(ctx.host.runtime());
-    registerScenes(*kept);
-    if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
-    kept->thisLanguage = ctx.language;
+    AppContext& app = screens::bootGame(ctx);
     // The same quote on every run of the tool.
     ctx.host.runtime().random().seed(20240517);
     ctx.host.runtime().scenes().gotoScene("scenes.menu");
     ctx.host.advance(200);
-    return *kept;
+    return app;
 }
 
 void overlay(screens::Context& ctx, const char* name, std::any params) {

@@ -7,8 +7,11 @@
 #include <engine/headless.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct AppContext;
 
 namespace screens {
 
@@ -30,5 +33,11 @@ struct ScreenRegistration {
         registry().push_back({std::move(name), std::move(description), std::move(build)});
     }
 };
+
+// Boots the game's real start-up road in the host with the interface
+// language of `ctx` as the device's, runs `prepare` on the fresh documents
+// folder and settings, then sends the application-start event. The context
+// must outlive the host's rendering, so the latest one is kept by the tool.
+AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare = {});
 
 }  // namespace screens

@@ -1,0 +1,27 @@
+#include "screens.hpp"
+
+#include "app.hpp"
+#include "lib/appContext.hpp"
+
+#include <engine/runtime.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace screens {
+
+AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare) {
+    static std::unique_ptr<AppContext> kept;
+    engine::DeviceFacts facts = ctx.host.runtime().device();
+    facts.preferredLanguage = ctx.language;
+    kept.reset();
+    kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
+    registerScenes(*kept);
+    if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
+    if (prepare) prepare(*kept);
+    ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
+    ctx.host.flush();
+    return *kept;
+}
+
+}  // namespace screens
