@@ -27,7 +27,7 @@ void BM_GalleryFirstFrame(benchmark::State& state) {
         state.PauseTiming();
         auto host = galleryHost();
         state.ResumeTiming();
-        host->renderFrame();
+        host->drawFrame();
         state.PauseTiming();
         host.reset();
         state.ResumeTiming();
@@ -38,8 +38,8 @@ BENCHMARK(BM_GalleryFirstFrame)->Unit(benchmark::kMillisecond);
 // Each iteration draws the same, unchanged gallery again.
 void BM_GalleryUnchangedFrame(benchmark::State& state) {
     auto host = galleryHost();
-    host->renderFrame();
-    for (auto _ : state) host->renderFrame();
+    host->drawFrame();
+    for (auto _ : state) host->drawFrame();
     state.counters["textsRasterised"] = host->runtime().display().lastFrameStats().textsRasterised;
 }
 BENCHMARK(BM_GalleryUnchangedFrame)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ struct ChangeLoop {
     Riddle* r = &ph.open(params);
     int n = 0;
 
-    ChangeLoop() { ph.host().renderFrame(); }
+    ChangeLoop() { ph.host().drawFrame(); }
 
     // Outside the timing: a restart once the history holds 60 steps.
     void keepHistoryShort(benchmark::State& state) {
@@ -32,7 +32,7 @@ struct ChangeLoop {
         r->dialogOkBackHandler("cleans");
         ph.host().advance(20);
         r = &ph.riddle();
-        ph.host().renderFrame();
+        ph.host().drawFrame();
         state.ResumeTiming();
     }
 
@@ -67,7 +67,7 @@ void BM_PlayOneChange(benchmark::State& state) {
         state.ResumeTiming();
         loop.keepHistoryShort(state);
         loop.change();
-        benchmark::DoNotOptimize(loop.ph.host().renderFrame());
+        loop.ph.host().drawFrame();
     }
 }
 BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -80,7 +80,7 @@ void BM_PlayOneChangeSameSecond(benchmark::State& state) {
     for (auto _ : state) {
         loop.keepHistoryShort(state);
         loop.change();
-        benchmark::DoNotOptimize(loop.ph.host().renderFrame());
+        loop.ph.host().drawFrame();
     }
 }
 BENCHMARK(BM_PlayOneChangeSameSecond)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -100,7 +100,7 @@ BENCHMARK(BM_PlayOneChangeWithoutFrame)->Unit(benchmark::kMillisecond)->Repetiti
 void BM_PlayUnchangedFrame(benchmark::State& state) {
     engine::log::setStderr(false);
     ChangeLoop loop;
-    for (auto _ : state) benchmark::DoNotOptimize(loop.ph.host().renderFrame());
+    for (auto _ : state) loop.ph.host().drawFrame();
 }
 BENCHMARK(BM_PlayUnchangedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

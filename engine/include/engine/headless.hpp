@@ -61,7 +61,9 @@ public:
     // Runs one frame without moving the clock (applies pending scene changes).
     void flush();
 
-    // Renders the current frame off-screen.
+    // Draws the current frame off-screen, as a window would each frame.
+    void drawFrame();
+    // Draws the current frame and reads it back.
     Bitmap renderFrame();
     bool renderToPng(const std::string& path);
 

@@ -140,13 +140,17 @@ void HeadlessHost::advance(std::int64_t ms) {
 
 void HeadlessHost::flush() { runtime_->step(runtime_->now()); }
 
-Bitmap HeadlessHost::renderFrame() {
+void HeadlessHost::drawFrame() {
     const ScreenBounds& b = runtime_->screen();
     if (!impl_->graphics || impl_->graphics->pixelWidth() != b.pixelWidth ||
         impl_->graphics->pixelHeight() != b.pixelHeight) {
         impl_->graphics = SdlGraphics::offscreen(b.pixelWidth, b.pixelHeight);
     }
     runtime_->render(*impl_->graphics);
+}
+
+Bitmap HeadlessHost::renderFrame() {
+    drawFrame();
     return impl_->graphics->readPixels();
 }
 
