@@ -69,6 +69,10 @@ void BM_PlayOneChange(benchmark::State& state) {
         loop.change();
         loop.ph.host().drawFrame();
     }
+    const auto& stats = loop.ph.host().runtime().display().lastFrameStats();
+    state.counters["textsRasterised"] = stats.textsRasterised;
+    state.counters["texturesUploaded"] = stats.texturesUploaded;
+    state.counters["objects"] = stats.objects;
 }
 BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
