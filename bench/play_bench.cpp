@@ -49,8 +49,12 @@ struct ChangeLoop {
         cell.activityCategory = index;
         cell.position = cell.categoryes[static_cast<std::size_t>(index - 1)].position;
         cell.Txt->setText(cell.categoryes[static_cast<std::size_t>(index - 1)].nameShort);
-        r->disableValueListUpdate(cell, true, true);
-        r->sceneActivityHandler(cell);
+        {
+            // As the chooser's hand-back does: the saves of one move together.
+            engine::Files::Batch saves(ph.host().files());
+            r->disableValueListUpdate(cell, true, true);
+            r->sceneActivityHandler(cell);
+        }
         ph.host().flush();
     }
 };

@@ -241,6 +241,8 @@ void Activity::hide(engine::ScenePhase phase) {
     closing_ = true;
     handBack<ActivityHandler>(runtime().scenes(), OpenFlag, [this](ActivityHandler& handler) {
         if (!params_) return;
+        // The saves of one move reach the disk together.
+        engine::Files::Batch saves(runtime().files());
         handler.disableValueListUpdate(params_->combobox, choice_, choiceDisableValue_);
         if (choice_) handler.sceneActivityHandler(params_->combobox);
     });

@@ -190,6 +190,8 @@ void Riddle::applyTip(RiddleCell& cell) {
         };
         runtime().transitions().to(*txt, grow);
     }
+    // The saves of one move reach the disk together.
+    engine::Files::Batch saves(runtime().files());
     disableValueListUpdate(cell, true, true);
     if (app_.flagSaveRiddleSolvingSteps) {
         SolvingStep step;

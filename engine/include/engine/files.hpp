@@ -22,6 +22,25 @@ struct DirEntry {
 
 class Files {
 public:
+    // A group of writes made together (the saves of one move of the player).
+    // While a batch lives, each write goes to its temporary file at once, so
+    // that a missing folder still fails at the call, but the files are flushed
+    // to the disk together and only then renamed over their targets, when the
+    // outermost batch ends: one flush for the group instead of one per file,
+    // and still no target is replaced before its new text is on the disk.
+    // Reads, existence tests and listings of this object see the written
+    // texts at once. A rename that fails at the end is logged.
+    class Batch {
+    public:
+        explicit Batch(const Files& files);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        const Files& files_;
+    };
+
     Files(std::filesystem::path documentsDir, std::filesystem::path resourceDir);
 
     // The platform default documents folder: $QUILLFENS_DOCUMENTS_DIR, else
@@ -60,9 +79,20 @@ public:
     void setRenameForTest(RenameFn fn) { renameHook_ = std::move(fn); }
 
 private:
+    struct Pending {
+        std::filesystem::path target;
+        std::filesystem::path temp;
+        std::string text;
+    };
+    const Pending* pendingFor(const std::filesystem::path& path) const;
+    void commitPending() const;
+    bool replaceNow(const std::filesystem::path& temp, const std::filesystem::path& target) const;
+
     std::filesystem::path documents_;
     std::filesystem::path resources_;
     RenameFn renameHook_;
+    mutable int batchDepth_ = 0;
+    mutable std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ fs::path Files::defaultResourceDir() {
 }
 
 std::optional<std::string> Files::readText(const fs::path& path) const {
+    if (const Pending* p = pendingFor(path)) return p->text;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;
@@ -140,16 +141,28 @@ bool Files::writeText(const fs::path& path, const std::string& text) const {
     int err = 0;
     if (::fchmod(fd, mode) != 0) failed = "permissions";
     else if (!writeAll(fd, text)) failed = "write";
-    else if (::fsync(fd) != 0) failed = "flush";
+    // Inside a batch the flush waits for its end, where one flush serves all.
+    else if (batchDepth_ == 0 && ::fsync(fd) != 0) failed = "flush";
     if (failed) err = errno;
     if (::close(fd) != 0 && !failed) {
         failed = "close";
         err = errno;
     }
+    if (!failed && batchDepth_ > 0) {
+        // The flush and the rename wait for the end of the batch.
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            if (it->target == path.lexically_normal()) {
+                ::unlink(it->temp.c_str());
+                pending_.erase(it);
+                break;
+            }
+        }
+        pending_.push_back({path.lexically_normal(), temp, text});
+        return true;
+    }
     if (!failed) {
         errno = 0;
-        bool renamed = renameHook_ ? renameHook_(temp, path) : ::rename(temp.c_str(), path.c_str()) == 0;
-        if (!renamed) {
+        if (!replaceNow(temp, path)) {
             failed = "rename";
             err = errno;
         }
@@ -170,18 +183,75 @@ bool Files::writeText(const fs::path& path, const std::string& text) const {
     return true;
 }
 
+bool Files::replaceNow(const fs::path& temp, const fs::path& target) const {
+    return renameHook_ ? renameHook_(temp, target) : ::rename(temp.c_str(), target.c_str()) == 0;
+}
+
+const Files::Pending* Files::pendingFor(const fs::path& path) const {
+    if (pending_.empty()) return nullptr;
+    const fs::path normal = path.lexically_normal();
+    for (const Pending& p : pending_) {
+        if (p.target == normal) return &p;
+    }
+    return nullptr;
+}
+
+void Files::commitPending() const {
+    if (pending_.empty()) return;
+    std::vector<Pending> batch = std::move(pending_);
+    pending_.clear();
+    // One flush of the file system carries every temporary file to the disk;
+    // only then do they replace their targets, and a second flush keeps the
+    // new names.
+    int fd = ::open(batch.front().temp.c_str(), O_RDONLY);
+    bool flushed = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) {
+        for (const Pending& p : batch) {
+            int f = ::open(p.temp.c_str(), O_RDONLY);
+            if (f >= 0) {
+                ::fsync(f);
+                ::close(f);
+            }
+        }
+    }
+    int anyFd = -1;
+    for (const Pending& p : batch) {
+        errno = 0;
+        if (!replaceNow(p.temp, p.target)) {
+            log::warn("could not write " + p.target.string() + " (rename: " + std::strerror(errno) + ")");
+            ::unlink(p.temp.c_str());
+        } else if (anyFd < 0) {
+            anyFd = ::open(p.target.c_str(), O_RDONLY);
+        }
+    }
+    if (anyFd >= 0) {
+        ::syncfs(anyFd);
+        ::close(anyFd);
+    }
+}
+
+Files::Batch::Batch(const Files& files) : files_(files) { ++files_.batchDepth_; }
+
+Files::Batch::~Batch() {
+    if (--files_.batchDepth_ == 0) files_.commitPending();
+}
+
 bool Files::remove(const fs::path& path) const {
+    commitPending();
     std::error_code ec;
     return fs::remove(path, ec);
 }
 
 bool Files::rename(const fs::path& from, const fs::path& to) const {
+    commitPending();
     std::error_code ec;
     fs::rename(from, to, ec);
     return !ec;
 }
 
 bool Files::exists(const fs::path& path) const {
+    if (pendingFor(path)) return true;
     std::error_code ec;
     return fs::exists(path, ec);
 }
@@ -206,6 +276,20 @@ std::vector<DirEntry> Files::list(const fs::path& path) const {
         std::error_code typeEc;
         out.push_back({e.path().filename().string(), e.is_directory(typeEc)});
     }
+    for (const Pending& p : pending_) {
+        if (p.target.parent_path() != path.lexically_normal()) continue;
+        const std::string name = p.target.filename().string();
+        bool listed = std::any_of(out.begin(), out.end(), [&](const DirEntry& e) { return e.name == name; });
+        if (!listed) out.push_back({name, false});
+    }
+    // The temporary files of a batch are no entries of their own.
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [this](const DirEntry& e) {
+                                 return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+                                     return p.temp.filename().string() == e.name;
+                                 });
+                             }),
+              out.end());
     std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     return out;
 }
