@@ -1,5 +1,6 @@
 #include "scenes/detailsRiddle.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
 #include "lib/detailsUnlock.hpp"
@@ -117,17 +118,7 @@ void DetailsRiddle::buildControls() {
     const double cx = (s.minX + s.maxX) / 2;
 
     auto button = [&](const char* name, const std::string& image, double x, double y, std::function<void()> action) -> engine::Button& {
-        engine::ImageButtonOptions o;
-        o.id = name;
-        o.x = x;
-        o.y = y;
-        o.width = o.height = ControlSize;
-        o.defaultFile = "img/detailsRiddle/" + image + ".png";
-        o.overFile = "img/detailsRiddle/" + image + "Over.png";
-        o.callbacks.onRelease = [action = std::move(action)](const engine::ButtonEvent&) { action(); };
-        engine::Button& b = engine::newImageButton(rt, view(), o);
-        b.name = name;
-        return b;
+        return newOverButton(rt, view(), name, x, y, ControlSize, "img/detailsRiddle/" + image, std::move(action));
     };
 
     button("detailsBackButton", "backButton", left, top, [this] { back(); });

@@ -1,5 +1,6 @@
 #include "scenes/dialogOkBack.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -60,17 +61,9 @@ void DialogOkBack::create(const std::any& params) {
     };
     for (const Control& c : {Control{"dialogOkBackBackButton", "backButton", -60, false},
                              Control{"dialogOkBackOkButton", "okButton", 60, true}}) {
-        engine::ImageButtonOptions o;
-        o.id = c.name;
-        o.x = cx + c.dx;
-        o.y = cy + 60;
-        o.width = 50;
-        o.height = 50;
-        o.defaultFile = std::string("img/dialogOkBack/") + c.image + ".png";
-        o.overFile = std::string("img/dialogOkBack/") + c.image + "Over.png";
         const bool ok = c.ok;
-        o.callbacks.onRelease = [this, ok](const engine::ButtonEvent&) { close(ok); };
-        engine::newImageButton(runtime(), view(), o).name = c.name;
+        newOverButton(runtime(), view(), c.name, cx + c.dx, cy + 60, 50, std::string("img/dialogOkBack/") + c.image,
+                      [this, ok] { close(ok); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/levels.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/settingsRecord.hpp"
@@ -67,21 +68,14 @@ void Levels::buildHeader() {
     const double cx = (screen.minX + screen.maxX) / 2;
     const double y = screen.minY + HeaderY;
 
-    engine::ImageButtonOptions back;
-    back.id = "levelsBackButton";
-    back.x = screen.minX + 40;
-    back.y = y;
-    back.defaultFile = "img/levels/backButton.png";
-    back.overFile = "img/levels/backButtonOver.png";
-    back.callbacks.onRelease = [this](const engine::ButtonEvent&) {
+    newOverButton(rt, view(), "levelsBackButton", screen.minX + 40, y, 50, "img/levels/backButton", [this] {
         app_.logAnalyticsEvent("levels", "Press button Back", "levels_BackButton");
         runtime().scenes().removeScene("scenes.menu");
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::CrossFade;
         o.time = 60;
         runtime().scenes().gotoScene("scenes.menu", std::move(o));
-    };
-    engine::newImageButton(rt, view(), back).name = "levelsBackButton";
+    });
 
     engine::Display& display = rt.display();
     engine::Image& box = display.newImage(view(), "img/levels/boxLabelNumberPage.png", cx, y, 200, 56);

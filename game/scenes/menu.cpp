@@ -1,5 +1,6 @@
 #include "scenes/menu.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/menuAnnouncement.hpp"
 #include "lib/menuLayout.hpp"
@@ -199,18 +200,10 @@ void Menu::buildIcons() {
     });
 
     auto imageButton = [&](const char* name, const char* file, double bx, std::function<void()> action) {
-        engine::ImageButtonOptions o;
-        o.id = name;
-        o.x = bx;
-        o.y = y;
-        o.width = o.height = IconSize;
         // Built in steps: g++ 12 warns falsely on chained literal + string.
         std::string path = "img/menu/";
         path += file;
-        o.defaultFile = path + ".png";
-        o.overFile = path + "Over.png";
-        o.callbacks.onRelease = [action = std::move(action)](const engine::ButtonEvent&) { action(); };
-        engine::newImageButton(rt, view(), o).name = name;
+        newOverButton(rt, view(), name, bx, y, IconSize, path, std::move(action));
     };
     imageButton("menuShopButton", "buyButton", icons[1].x, [this, y] { market(y); });
     imageButton("menuShareButton", "shareButton", icons[2].x, [this] { share(); });

@@ -1,5 +1,6 @@
 #include "scenes/result.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -109,17 +110,10 @@ void ResultOverlay::create(const std::any& params) {
         {"resultNextButton", "playButton", 105, nullptr},
     };
     for (const Control& c : controls) {
-        engine::ImageButtonOptions o;
-        o.id = c.name;
-        o.x = cx + c.dx;
-        o.y = cy + 130;
-        o.width = 50;
-        o.height = 50;
-        o.defaultFile = std::string("img/result/") + c.image + ".png";
-        o.overFile = std::string("img/result/") + c.image + "Over.png";
         const std::string name = c.name;
         auto action = c.action;
-        o.callbacks.onRelease = [this, name, action](const engine::ButtonEvent&) {
+        engine::Button& b = newOverButton(runtime(), view(), name, cx + c.dx, cy + 130, 50,
+                                          std::string("img/result/") + c.image, [this, name, action] {
             if (name == "resultBackButton") {
                 logTap("Press button Back", "result_BackButton");
                 close(false);
@@ -130,9 +124,7 @@ void ResultOverlay::create(const std::any& params) {
             } else {
                 (this->*action)();
             }
-        };
-        engine::Button& b = engine::newImageButton(runtime(), view(), o);
-        b.name = c.name;
+        });
         // After the last thematic riddle there is no next one to go to.
         if (name == "resultNextButton" && !params_.symbolicRiddle && !params_.dynamicSymbolicRiddle &&
             !params_.usersRiddle && params_.level.isNumber() && params_.level.asNumber() >= app_.constants.countRiddles) {

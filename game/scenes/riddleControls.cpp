@@ -2,6 +2,7 @@
 // count), the tip-mode frame around the grid and the hidden clock.
 #include "scenes/riddle.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 
 #include <engine/runtime.hpp>
@@ -33,18 +34,8 @@ void Riddle::buildControls() {
     obod = &frame;
 
     auto button = [&](const char* id, int place, const char* image, std::function<void()> action) -> engine::Button& {
-        engine::ImageButtonOptions o;
-        o.id = id;
-        o.x = x;
-        o.y = placeY(place);
-        o.width = ControlSize;
-        o.height = ControlSize;
-        o.defaultFile = std::string("img/riddle/") + image + ".png";
-        o.overFile = std::string("img/riddle/") + image + "Over.png";
-        o.callbacks.onRelease = [action = std::move(action)](const engine::ButtonEvent&) { action(); };
-        engine::Button& b = engine::newImageButton(rt, view(), o);
-        b.name = id;
-        return b;
+        return newOverButton(rt, view(), id, x, placeY(place), ControlSize, std::string("img/riddle/") + image,
+                             std::move(action));
     };
     menuButton = &button("menuButton", 1, "menuButton", [this] {
         logTap("Menu");

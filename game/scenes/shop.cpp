@@ -1,5 +1,6 @@
 #include "scenes/shop.hpp"
 
+#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -70,16 +71,7 @@ void Shop::open(engine::SceneManager& scenes, ShopParams params) {
 
 void Shop::roundButton(engine::Group& parent, const std::string& name, double x, double y, double size,
                        const std::string& image, std::function<void()> onRelease) {
-    engine::ImageButtonOptions o;
-    o.id = name;
-    o.x = x;
-    o.y = y;
-    o.width = size;
-    o.height = size;
-    o.defaultFile = image + ".png";
-    o.overFile = image + "Over.png";
-    o.callbacks.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
-    engine::newImageButton(runtime(), parent, o).name = name;
+    newOverButton(runtime(), parent, name, x, y, size, image, std::move(onRelease));
 }
 
 void Shop::create(const std::any& params) {
