@@ -94,3 +94,44 @@ TEST(Text, PunctuationAndCountersStayWithWhatTheyFollow) {
     auto ja = t.layout("あと7枚", {SystemFont, 20}, width("あと7") + 1, Align::Left);
     EXPECT_EQ(ja->lineTexts, (std::vector<std::string>{"あと", "7枚"}));
 }
+
+// A paragraph laid out once (in content units) and drawn at window scales
+// that are not whole: every drawn line must stay inside the wrap width, or
+// full lines spill past the boxes the screens made for them.
+TEST(Text, NoDrawnLineIsWiderThanItsWrapWidth) {
+    HeadlessHost h;
+    TextEngine& t = h.textEngine();
+    const std::string paragraphs[] = {
+        "Legend has it that a great scientist made up this riddle when he was still a boy, and claimed that only two "
+        "percent of people can solve it in their head. Making notes as you go is fair play, but the true masters "
+        "solve it without any notes at all.",
+        "Кажуть, що цю загадку вигадав великий учений, коли був ще хлопчиком, і що розв'язати її в голові може лише "
+        "два відсотки людей.",
+        "कहा जाता है कि यह पहेली एक महान वैज्ञानिक ने बचपन में बनाई थी और केवल दो प्रतिशत लोग ही इसे मन में हल कर सकते हैं।",
+    };
+    int lines = 0;
+    for (const std::string& text : paragraphs) {
+        for (double size : {20.0, 22.0, 24.0, 30.0}) {
+            for (double wrap = 260; wrap <= 700; wrap += 37) {
+                auto layout = t.layout(text, {SystemFont, size}, wrap, Align::Left);
+                for (double scale : {0.75, 0.8, 1.0667, 1.25, 1.3333, 1.5}) {
+                    const Bitmap b = t.rasterize(*layout, scale);
+                    const int limit = static_cast<int>(std::ceil(wrap * scale - 1e-6));
+                    ASSERT_LE(b.width, limit) << size << " at " << scale << ", wrapped to " << wrap;
+                    // The rightmost inked column of each line's band.
+                    const double band = b.height / static_cast<double>(layout->lineCount);
+                    for (int line = 0; line < layout->lineCount; ++line, ++lines) {
+                        int right = -1;
+                        const int y0 = static_cast<int>(line * band), y1 = static_cast<int>((line + 1) * band);
+                        for (int y = y0; y < y1 && y < b.height; ++y)
+                            for (int x = b.width - 1; x > right; --x)
+                                if (b.rgba[static_cast<std::size_t>((y * b.width + x) * 4 + 3)] > 0) right = x;
+                        EXPECT_LT(right, limit) << layout->lineTexts[static_cast<std::size_t>(line)] << " (" << size
+                                                << " at " << scale << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 1000);
+}

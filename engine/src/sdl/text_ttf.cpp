@@ -25,6 +25,18 @@ namespace {
 // divided back, so that hinting at small sizes does not skew the layout.
 constexpr int MeasureScale = 4;
 
+// Fonts are opened at 1 point and a resolution of 72 dots per point per
+// pixel, so that a font can have any size in steps of 1/72 pixel: text is
+// drawn at exactly the size it was laid out at, scaled, never rounded up to a
+// whole pixel size (which would make full lines spill past their boxes).
+constexpr double SizeSteps = 72;
+
+// The font size key of a size in pixels: never larger than asked for.
+int sizeKey(double pixels) { return std::max(1, static_cast<int>(std::floor(pixels * SizeSteps + 1e-6))); }
+
+// A size at which a font answers which glyphs it has.
+const int ProbeSize = sizeKey(16);
+
 constexpr char32_t ZeroWidthSpace = 0x200B;
 
 bool isHangul(char32_t c) {
@@ -201,12 +213,13 @@ const TtfTextEngine::Chain& TtfTextEngine::chainFor(const TextStyle& style) {
     return chains_[style.font] = chain;
 }
 
-TTF_Font* TtfTextEngine::font(int face, int ptsize) {
-    auto key = std::make_pair(face, ptsize);
+TTF_Font* TtfTextEngine::font(int face, int size) {
+    auto key = std::make_pair(face, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const Face& f = faces_.at(static_cast<size_t>(face));
-    TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), ptsize, f.index);
+    const auto dpi = static_cast<unsigned>(size);
+    TTF_Font* font = TTF_OpenFontIndexDPI(f.file.c_str(), 1, f.index, dpi, dpi);
     if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
@@ -216,19 +229,19 @@ TTF_Font* TtfTextEngine::font(int face, int ptsize) {
 }
 
 int TtfTextEngine::faceFor(char32_t cp, const Chain& chain, int current) {
-    if (current >= 0 && (isMark(cp) || (isCommon(cp) && TTF_GlyphIsProvided32(font(current, 16), cp)))) {
+    if (current >= 0 && (isMark(cp) || (isCommon(cp) && TTF_GlyphIsProvided32(font(current, ProbeSize), cp)))) {
         return current;
     }
     if (isHangul(cp)) {
         for (int f : chain.faces) {
             if (faces_[static_cast<size_t>(f)].script && std::string(faces_[static_cast<size_t>(f)].script) == "Hang" &&
-                TTF_GlyphIsProvided32(font(f, 16), cp)) {
+                TTF_GlyphIsProvided32(font(f, ProbeSize), cp)) {
                 return f;
             }
         }
     }
     for (int f : chain.faces) {
-        if (TTF_GlyphIsProvided32(font(f, 16), cp)) return f;
+        if (TTF_GlyphIsProvided32(font(f, ProbeSize), cp)) return f;
     }
     auto it = fallbackByCodepoint_.find(cp);
     if (it != fallbackByCodepoint_.end()) return it->second;
@@ -238,13 +251,13 @@ int TtfTextEngine::faceFor(char32_t cp, const Chain& chain, int current) {
     return face;
 }
 
-int TtfTextEngine::runWidth(int face, int ptsize, const std::string& text) {
+int TtfTextEngine::runWidth(int face, int size, const std::string& text) {
     if (text.empty()) return 0;
-    std::string key = std::to_string(face) + "|" + std::to_string(ptsize) + "|" + text;
+    std::string key = std::to_string(face) + "|" + std::to_string(size) + "|" + text;
     auto it = widths_.find(key);
     if (it != widths_.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font(face, ptsize), text.c_str(), &w, &h) != 0) w = 0;
+    if (TTF_SizeUTF8(font(face, size), text.c_str(), &w, &h) != 0) w = 0;
     if (widths_.size() > 20000) widths_.clear();
     widths_[key] = w;
     return w;
@@ -253,7 +266,7 @@ int TtfTextEngine::runWidth(int face, int ptsize, const std::string& text) {
 std::shared_ptr<const TextLayout> TtfTextEngine::layout(const std::string& text, const TextStyle& style,
                                                         double wrapWidth, Align align) {
     const Chain& chain = chainFor(style);
-    const int pt = std::max(1, static_cast<int>(std::lround(style.fontSize * MeasureScale)));
+    const int pt = sizeKey(style.fontSize * MeasureScale);
     auto measure = [&](const std::vector<Piece>& runs) {
         int w = 0;
         for (const Piece& p : runs) w += runWidth(p.face, pt, p.text);
@@ -401,18 +414,32 @@ std::shared_ptr<const TextLayout> TtfTextEngine::layout(const std::string& text,
 
 Bitmap TtfTextEngine::rasterize(const TextLayout& base, double pixelScale) {
     const auto& lay = static_cast<const TtfLayout&>(base);
-    const int pt = std::max(1, static_cast<int>(std::lround(lay.style.fontSize * pixelScale)));
-    // Pixel widths of the lines at this size; the box grows if hinting made one wider.
+    // The box in pixels: no drawn line may be wider, or it would spill past
+    // the box the layout was made for.
+    const int boxPixels = std::max(1, static_cast<int>(std::ceil(lay.boxWidth * pixelScale - 1e-6)));
+    int pt = sizeKey(lay.style.fontSize * pixelScale);
     std::vector<int> lineWidths;
-    int widest = static_cast<int>(std::ceil(lay.boxWidth * pixelScale - 1e-6));
-    for (const LaidLine& l : lay.lines) {
-        int w = 0;
-        for (const Piece& p : l.runs) w += runWidth(p.face, pt, p.text);
-        lineWidths.push_back(w);
-        widest = std::max(widest, w);
+    auto measureLines = [&] {
+        lineWidths.clear();
+        int widest = 0;
+        for (const LaidLine& l : lay.lines) {
+            int w = 0;
+            for (const Piece& p : l.runs) w += runWidth(p.face, pt, p.text);
+            lineWidths.push_back(w);
+            widest = std::max(widest, w);
+        }
+        return widest;
+    };
+    // Widths scale with the size, so the layout's lines fit at its size
+    // times the scale; the rounding of the pixel grid can still add a pixel
+    // to a full line, and then the text is drawn a hair smaller.
+    int widest = measureLines();
+    for (int tries = 0; widest > boxPixels && tries < 8; ++tries) {
+        pt = std::max(1, std::min(pt - 1, static_cast<int>(std::floor(pt * (boxPixels / static_cast<double>(widest))))));
+        widest = measureLines();
     }
     Bitmap bmp;
-    bmp.width = std::max(1, widest);
+    bmp.width = std::max(boxPixels, widest);
     bmp.height = std::max(1, static_cast<int>(std::ceil(lay.size.height * pixelScale - 1e-6)));
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, bmp.width, bmp.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surf) return {};

@@ -2,7 +2,8 @@
 // fontconfig. Each code point is drawn by the first font of a fallback chain
 // that has it, so one text can mix Latin, Cyrillic, Devanagari, Hangul and
 // Japanese. Layout is measured at a high reference size so that it does not
-// depend on the window's scale; rasterising happens at the drawn pixel size.
+// depend on the window's scale; rasterising happens at the laid-out size
+// times the drawn pixel scale, so a line drawn is as wide as it was laid out.
 #pragma once
 
 #include <engine/graphics.hpp>
@@ -42,9 +43,10 @@ private:
     };
     const Chain& chainFor(const TextStyle& style);
     int faceFor(char32_t cp, const Chain& chain, int current);
-    TTF_Font* font(int face, int ptsize);
-    // Width in pixels of `text` in one face at `ptsize`.
-    int runWidth(int face, int ptsize, const std::string& text);
+    // A face at a size key (1/72 pixel steps, see text_ttf.cpp).
+    TTF_Font* font(int face, int size);
+    // Width in pixels of `text` in one face at a size key.
+    int runWidth(int face, int size, const std::string& text);
     int addFace(const Face& f);
 
     std::filesystem::path resources_;
