@@ -9,9 +9,12 @@
 
 namespace config {
 
-// The content-size rule. With r = height / width of the screen in pixels:
-// r above 1.5 gives 540 wide and ceil(540 r) high; r up to 1.5 gives
+// The content-size rule. With r = height / width of an upright screen in
+// pixels: r above 1.5 gives 540 wide and ceil(540 r) high; r up to 1.5 gives
 // ceil(960 / r) wide and 960 high, except that exactly 1.5 gives 640 x 960.
+// A screen wider than tall is taken as a phone held sideways reports it
+// (upright, r = long side / short side) and the area is turned: 1280 x 720
+// gives 960 x 540, 1024 x 768 gives 960 x 720.
 engine::Size contentSize(int pixelWidth, int pixelHeight);
 
 inline constexpr int FramesPerSecond = 60;

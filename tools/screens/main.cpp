@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::filesystem::path out = argv[1];
     std::string lang;
-    int width = 540, height = 960;
+    // The window the game opens by default.
+    int width = 1280, height = 720;
     std::vector<std::string> names;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
