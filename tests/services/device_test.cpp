@@ -172,3 +172,26 @@ TEST(ShippedInstallation, HoldsEveryAddressAndIdAndNoToken) {
 }
 
 }  // namespace
+
+namespace {
+// The desktop's screen is its window unless a device profile names one, with
+// both of its pixel facts valid.
+TEST(InstallationScreen, OnlyAProfileWithBothPixelFactsNamesAScreen) {
+    struct Case {
+        const char* device;
+        std::optional<engine::Size> screen;
+    };
+    const Case cases[] = {
+        {R"({"model": "Desktop"})", std::nullopt},
+        {R"({"pixelWidth": 1080, "pixelHeight": 1920})", engine::Size{1080, 1920}},
+        {R"({"pixelWidth": 1080})", std::nullopt},
+        {R"({"pixelWidth": 1080, "pixelHeight": "tall"})", std::nullopt},
+        {R"({"pixelWidth": 0, "pixelHeight": 1920})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Installation inst(Json{{"device", Json::parse(c.device)}});
+        EXPECT_EQ(inst.screen(), c.screen) << c.device;
+    }
+    EXPECT_EQ(Installation(Json{{"device", 3}}).screen(), std::nullopt);
+}
+}  // namespace

@@ -10,6 +10,7 @@
 // every other setting is a top-level key (see data/installation.json).
 #pragma once
 
+#include <engine/geometry.hpp>
 #include <engine/json.hpp>
 
 #include <cstdint>
@@ -43,7 +44,10 @@ public:
     // The same with the override file and the locale name given.
     static Installation load(const std::filesystem::path& resourceDir, const std::filesystem::path& userFile,
                              const std::string& locale);
-    // $XDG_CONFIG_HOME/quillfens-riddles/installation.json (~/.config by default).
+    // $XDG_CONFIG_HOME/quillfens-riddles (~/.config by default); empty
+    // when neither variable names a folder.
+    static std::filesystem::path userConfigDir();
+    // userConfigDir()/installation.json.
     static std::filesystem::path userOverrideFile();
     // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else LANG.
     static std::string environmentLocale();
@@ -54,6 +58,9 @@ public:
 
     // The facts under "device"; a value of the wrong type or range keeps its default.
     DeviceFacts device() const;
+    // The screen size a device profile names (both pixel facts given and
+    // valid); nothing when the settings leave the screen to the window.
+    std::optional<Size> screen() const;
     // A setting by key ("" or the fallback when absent or not a string).
     std::string text(const std::string& key, const std::string& fallback = "") const;
     // A whole-number setting by key (the fallback when absent or not an integer).

@@ -118,7 +118,7 @@ std::string languageFromLocale(const std::string& locale) {
     return lang + "-" + region;
 }
 
-fs::path Installation::userOverrideFile() {
+fs::path Installation::userConfigDir() {
     std::string xdg = envValue("XDG_CONFIG_HOME");
     fs::path base;
     if (!xdg.empty() && fs::path(xdg).is_absolute()) {
@@ -128,7 +128,12 @@ fs::path Installation::userOverrideFile() {
         if (home.empty()) return {};
         base = fs::path(home) / ".config";
     }
-    return base / "quillfens-riddles" / "installation.json";
+    return base / "quillfens-riddles";
+}
+
+fs::path Installation::userOverrideFile() {
+    const fs::path folder = userConfigDir();
+    return folder.empty() ? folder : folder / "installation.json";
 }
 
 std::string Installation::environmentLocale() {
@@ -196,6 +201,14 @@ DeviceFacts Installation::device() const {
     px("pixelWidth", facts.pixelWidth);
     px("pixelHeight", facts.pixelHeight);
     return facts;
+}
+
+std::optional<Size> Installation::screen() const {
+    auto dev = settings_.find("device");
+    if (dev == settings_.end() || !dev->is_object()) return std::nullopt;
+    auto w = dev->find("pixelWidth"), h = dev->find("pixelHeight");
+    if (w == dev->end() || h == dev->end() || !validPixels(*w) || !validPixels(*h)) return std::nullopt;
+    return Size{static_cast<double>(w->get<std::int64_t>()), static_cast<double>(h->get<std::int64_t>())};
 }
 
 std::string Installation::text(const std::string& key, const std::string& fallback) const {

@@ -3,6 +3,7 @@
 #include <engine/desktop_services.hpp>
 #include <engine/http_curl.hpp>
 #include <engine/log.hpp>
+#include <engine/window_state.hpp>
 
 #include "graphics_sdl.hpp"
 #include "image_sdl.hpp"
@@ -41,6 +42,39 @@ std::string keyName(SDL_Keycode k) {
     if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return std::string(1, static_cast<char>(k));
     return "";
 }
+
+// The SDL window as the window keeper sees it.
+class SdlKeptWindow : public KeptWindow {
+public:
+    explicit SdlKeptWindow(SDL_Window* window) : window_(window) {}
+    WindowFrame frame() const override {
+        WindowFrame f;
+        SDL_GetWindowPosition(window_, &f.x, &f.y);
+        SDL_GetWindowSize(window_, &f.width, &f.height);
+        return f;
+    }
+    bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+    bool maximized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+    void setFullscreen(bool on) override {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            log::warn(std::string("fullscreen could not be switched: ") + SDL_GetError());
+    }
+
+private:
+    SDL_Window* window_;
+};
+
+// The usable area of every display, the primary one first.
+std::vector<Rect> usableDisplays() {
+    std::vector<Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) displays.push_back({double(r.x), double(r.y), double(r.w), double(r.h)});
+    }
+    return displays;
+}
 }  // namespace
 
 struct DesktopPlatform::Impl {
@@ -58,11 +92,15 @@ struct DesktopPlatform::Impl {
     std::unique_ptr<LocalLogAnalytics> analytics;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<WindowKeeper> keeper;
+    std::unique_ptr<SdlKeptWindow> kept;
     bool textInputOn = false;
     bool mouseDown = false;
     bool screenSaverOn = true;
 
     ~Impl() {
+        // However the program ends, the next launch opens the window as it was.
+        if (keeper) keeper->save();
         runtime.reset();
         graphics.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -153,6 +191,11 @@ struct DesktopPlatform::Impl {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // The desktop's own key: the game never sees it.
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) keeper->toggleFullscreen();
+                    break;
+                }
                 std::string name = keyName(e.key.keysym.sym);
                 if (name.empty()) break;
                 runtime->dispatchKey({name, e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up});
@@ -166,7 +209,11 @@ struct DesktopPlatform::Impl {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateSize(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        updateSize();
+                        keeper->windowChanged();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED: keeper->windowChanged(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         runtime->dispatchSystem({SystemEventType::ApplicationSuspend});
                         break;
@@ -195,17 +242,36 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options) : impl_(std::make_uniqu
     std::filesystem::create_directories(m.files->documentsDir());
     log::setFileFolder(m.files->documentsDir());
     Installation installation = Installation::load(m.files->resourceDir());
-    DeviceFacts device = installation.device();
 
-    // The window shows the device's screen, shrunk to fit the desktop.
-    int w = device.pixelWidth, h = device.pixelHeight;
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    double fit = std::min({1.0, 0.9 * usable.w / w, 0.9 * usable.h / h});
-    int ww = std::max(200, static_cast<int>(w * fit)), wh = std::max(200, static_cast<int>(h * fit));
-    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The remembered window, a device profile's screen, or the landscape default.
+    m.keeper = std::make_unique<WindowKeeper>(*m.files, WindowKeeper::defaultFile());
+    const WindowState launch = m.keeper->launchState(usableDisplays(), installation.screen());
+    m.window = SDL_CreateWindow(m.options.title.c_str(), launch.frame.x, launch.frame.y, launch.frame.width,
+                                launch.frame.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (launch.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!m.window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m.window, WindowKeeper::MinSide, WindowKeeper::MinSide);
+    m.kept = std::make_unique<SdlKeptWindow>(m.window);
+    m.keeper->attach(*m.kept);
+    // The screen the content area is chosen for: the window as it opens
+    // (the whole display when it opens fullscreen).
+    int w = launch.frame.width, h = launch.frame.height;
+    if (launch.fullscreen) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &display) == 0 && display.w > 0 &&
+            display.h > 0) {
+            w = display.w;
+            h = display.h;
+        }
+    }
+    // A device profile's screen keeps its own size; else the window is the screen.
+    if (const auto screen = installation.screen()) {
+        w = static_cast<int>(screen->width);
+        h = static_cast<int>(screen->height);
+    } else {
+        installation.apply(Json{{"device", {{"pixelWidth", w}, {"pixelHeight", h}}}});
+    }
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
