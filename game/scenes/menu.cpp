@@ -50,13 +50,13 @@ void Menu::create(const std::any&) {
     const engine::ScreenBounds& s = runtime().screen();
     engine::TextOptions t;
     t.text = app_.languages.getTextByLanguage("sceneMenu", "title");
-    t.width = menu::panelTextWidth(s);
     t.fontSize = 20;
     t.align = engine::Align::Center;
     t.color = engine::colors::Black;
-    const double textHeight =
-        display.textEngine().layout(t.text, {t.font, t.fontSize}, t.width, t.align)->size.height;
-    layout_ = menu::menuLayout(s, textHeight);
+    layout_ = menu::menuLayout(s, [&](double width) {
+        return display.textEngine().layout(t.text, {t.font, t.fontSize}, width, t.align)->size.height;
+    });
+    t.width = layout_.panelTextWidth;
 
     engine::RectObject& backdrop = display.newRect(view(), (s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2, s.width(), s.height());
     backdrop.name = "menuBackdrop";
