@@ -19,6 +19,8 @@ constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
 constexpr engine::Color MessageColor = engine::Color::rgb255(57, 53, 157);
 constexpr double ControlSize = 50;
 constexpr double Inset = 10;  // the panel stands this far inside the visible area
+// Between the play control's left edge and the price's right edge (the coin stands there).
+constexpr double PriceGap = 22;
 
 // Addresses the screen opens in the browser: web pages only.
 bool isWebAddress(const std::string& url) {
@@ -133,8 +135,10 @@ void DetailsRiddle::buildControls() {
     engine::Text& titleText = display.newText(view(), title);
     titleText.name = "detailsTitle";
     // The box stays clear of back on the left and of play, or of the solved
-    // stamp beside it, on the right; a long title is set smaller to fit.
-    const double rightmost = (params_->complited ? right - ControlSize - 14 : right) - ControlSize / 2 - 10;
+    // stamp beside it, or of the price while locked, on the right; a long
+    // title is set smaller to fit.
+    double rightmost = (params_->complited ? right - ControlSize - 14 : right) - ControlSize / 2 - 10;
+    if (!unlocked_) rightmost = std::min(rightmost, priceLeft(right) - 10);
     const double leftmost = left + ControlSize / 2 + 10;
     const double room = 2 * std::min(cx - leftmost, rightmost - cx);
     while (titleText.contentWidth() + 32 > room && titleText.style().fontSize > 18)
@@ -196,19 +200,29 @@ void DetailsRiddle::buildLock() {
         return true;
     });
     // The price at the play control's lower left, the coin right after it.
+    engine::Text& text = display.newText(lock, priceText());
+    text.name = "detailsPrice";
+    text.anchorX = 1;
+    text.x = x - ControlSize / 2 - PriceGap;
+    text.y = y + ControlSize / 2 - 6;
+    engine::Image& coin = display.newImage(lock, "img/detailsRiddle/moneta.png", text.x + 12, text.y, 20, 20);
+    coin.name = "detailsCoin";
+}
+
+engine::TextOptions DetailsRiddle::priceText() const {
     engine::TextOptions price;
     price.text = std::to_string(params_->riddleData->priceInEffect());
     price.font = engine::SystemFontBold;
     price.fontSize = 16;
     price.color = Accent;
     price.align = engine::Align::Right;
-    engine::Text& text = display.newText(lock, price);
-    text.name = "detailsPrice";
-    text.anchorX = 1;
-    text.x = x - ControlSize / 2 - 22;
-    text.y = y + ControlSize / 2 - 6;
-    engine::Image& coin = display.newImage(lock, "img/detailsRiddle/moneta.png", text.x + 12, text.y, 20, 20);
-    coin.name = "detailsCoin";
+    return price;
+}
+
+double DetailsRiddle::priceLeft(double playX) {
+    const engine::TextOptions price = priceText();
+    const double width = runtime().display().textEngine().layout(price.text, {price.font, price.fontSize}, 0, price.align)->size.width;
+    return playX - ControlSize / 2 - PriceGap - width;
 }
 
 void DetailsRiddle::unlock() {

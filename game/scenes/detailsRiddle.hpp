@@ -53,6 +53,9 @@ private:
     void buildFrame();
     void buildControls();
     void buildLock();
+    // The price shown beside the lock, and its left edge beside play at `playX`.
+    engine::TextOptions priceText() const;
+    double priceLeft(double playX);
     void buildList();
     void unlock();
     void play();

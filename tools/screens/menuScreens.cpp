@@ -81,6 +81,9 @@ const screens::ScreenRegistration levelsLast("levels-last", "the thematic catalo
 const screens::ScreenRegistration detailsFree("detailsRiddle", "the details of free riddle 1, solved",
                                               [](screens::Context& ctx) { openDetails(ctx, 1, {}); });
 
+const screens::ScreenRegistration detailsPriced("detailsRiddle-priced", "the details of a priced riddle, still locked",
+                                                [](screens::Context& ctx) { openDetails(ctx, PricedRiddle, {}); });
+
 const screens::ScreenRegistration detailsLocked(
     "detailsRiddle-locked", "the details of a priced riddle, locked, after a try with too few coins",
     [](screens::Context& ctx) {
