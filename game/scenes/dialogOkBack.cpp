@@ -46,6 +46,8 @@ void DialogOkBack::create(const std::any& params) {
     q.width = BoxWidth;
     q.fontSize = 30;
     q.align = engine::Align::Center;
+    // Black on the grey panel, as the other panels' titles: white would read at only 2.6 : 1.
+    q.color = engine::colors::Black;
     engine::Text& question = display.newText(view(), q);
     question.name = "dialogOkBackText";
     question.anchorX = 0;

@@ -4,6 +4,9 @@
 
 #include "scenes/dialogOkBack.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct Confirm : ::testing::Test {
@@ -97,4 +100,23 @@ TEST_F(Confirm, ATapBesideThePanelReachesNothingBeneath) {
     engine::testkit::tapAt(b.host, {30, 30});
     EXPECT_FALSE(tappedBeneath);
     EXPECT_EQ(b.scenes().overlayName(), DialogOkBack::Name);
+}
+
+namespace {
+// Relative luminance and contrast ratio as readability guidelines define them.
+double luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(engine::Color a, engine::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+TEST_F(Confirm, TheQuestionReadsClearlyOnThePanel) {
+    open({std::string("Back to the menu?"), std::string("gotoMenu")});
+    const auto& fill = dynamic_cast<const engine::RectObject&>(b.get("dialogOkBackPanelFill"));
+    ASSERT_EQ(fill.fill.kind, engine::Paint::Kind::Solid);
+    EXPECT_GE(contrast(b.text("dialogOkBackText").color(), fill.fill.color), 4.5);
 }
