@@ -1,7 +1,8 @@
-// Screens of riddle play's loading screen and of the overlays: the loading
-// screen with a quote, the result overlay, the confirmation overlay, the
-// market overlay and a dialog of the modal dialog kit, each drawn over the
-// main menu in the tool's --lang with the clock advanced past its fade.
+// Screens of riddle play's loading screen and of the overlays that stand over
+// the main menu: the loading screen with a quote, the confirmation overlay of
+// the reset (the settings screen it stands on in the game is still to come),
+// the market overlay and a dialog of the modal dialog kit, each in the tool's
+// --lang with the clock advanced past its fade.
 #include "screens.hpp"
 
 #include "app.hpp"
@@ -9,7 +10,6 @@
 #include "lib/playParams.hpp"
 #include "lib/quotes.hpp"
 #include "scenes/dialogOkBack.hpp"
-#include "scenes/result.hpp"
 #include "scenes/shop.hpp"
 
 #include <engine/runtime.hpp>
@@ -32,29 +32,12 @@ AppContext& onMenu(screens::Context& ctx) {
     return app;
 }
 
-void overlay(screens::Context& ctx, const char* name, std::any params) {
-    engine::SceneOptions o;
-    o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
-    o.params = std::move(params);
-    ctx.host.runtime().scenes().showOverlay(name, std::move(o));
-    ctx.host.advance(200);
-}
-
 void loading(screens::Context& ctx) {
     play::PlayParamsRef p = play::makePlayParams();
     p->thematicRiddle = true;
     p->level = play::LevelKey::number(12).value();
     play::startRiddle(ctx.host.runtime().scenes(), p);
     ctx.host.advance(1200);
-}
-
-ResultParams solved(long long level, std::int64_t seconds) {
-    ResultParams p;
-    p.thematicRiddle = true;
-    p.level = play::LevelKey::number(level).value();
-    p.seconds = seconds;
-    return p;
 }
 
 const screens::ScreenRegistration reloadRiddle("reloadRiddle", "the loading screen with a quote and the turning logo",
@@ -80,26 +63,6 @@ const screens::ScreenRegistration reloadRiddleLongest(
             }
         }
         loading(ctx);
-    });
-
-const screens::ScreenRegistration result("result", "the result overlay after a solve of 1 h 2 min 5 s",
-                                         [](screens::Context& ctx) {
-                                             onMenu(ctx);
-                                             overlay(ctx, ResultOverlay::Name, solved(12, 3725));
-                                         });
-
-const screens::ScreenRegistration resultLast("resultLast", "the result overlay after the last thematic riddle",
-                                             [](screens::Context& ctx) {
-                                                 onMenu(ctx);
-                                                 overlay(ctx, ResultOverlay::Name, solved(331, 95));
-                                             });
-
-const screens::ScreenRegistration dialogOkBack(
-    "dialogOkBack", "the confirmation overlay asking to go back to the menu", [](screens::Context& ctx) {
-        AppContext& app = onMenu(ctx);
-        DialogOkBack::open(ctx.host.runtime().scenes(),
-                           {app.languages.getTextByLanguage("sceneRiddle", "buttonBackText"), std::string("gotoMenu")});
-        ctx.host.advance(200);
     });
 
 const screens::ScreenRegistration dialogOkBackReset(

@@ -1,6 +1,7 @@
 // Screens of riddle play: the play screen part-way through riddle 1 (marks of
 // all four kinds, candidate dots, struck-out values and the tip-mode frame),
-// the cell value chooser, the riddle menu and the saves overlay over it.
+// the cell value chooser, the riddle menu, the saves overlay and the
+// confirmation overlay over it, and the result overlay over a solved board.
 #include "screens.hpp"
 
 #include "../../tests/play/PlayHost.hpp"
@@ -31,13 +32,10 @@ int cellIndex(int row, int column) { return (row - 1) * 5 + column - 1; }
 // Riddle 1 part-way: rows 1 and 2 filled (two values of row 2 swapped, so
 // some hints are broken), row 3 half filled, rows 4 and 5 nearly empty, and a
 // few values struck out in empty cells.
+play::BoardState solvedBoard(const riddles::RiddleRecord& record);
+
 play::BoardState midGame(const riddles::RiddleRecord& record) {
-    play::BoardState b;
-    b.fillEmptyLists();
-    for (int row = 1; row <= 5; ++row)
-        for (int column = 1; column <= 5; ++column)
-            b.mas_index[static_cast<std::size_t>(cellIndex(row, column))] =
-                riddles::correctEntry(record.categoryes, row, column).index;
+    play::BoardState b = solvedBoard(record);
     std::swap(b.mas_index[static_cast<std::size_t>(cellIndex(2, 1))], b.mas_index[static_cast<std::size_t>(cellIndex(2, 2))]);
     for (int column = 4; column <= 5; ++column) b.mas_index[static_cast<std::size_t>(cellIndex(3, column))] = 1;
     for (int column = 1; column <= 5; ++column)
@@ -50,15 +48,31 @@ play::BoardState midGame(const riddles::RiddleRecord& record) {
     return b;
 }
 
-fixtures::PlayHost& openMidGame(screens::Context& ctx) {
-    fixtures::PlayHost& ph = boot(ctx);
-    auto p = ph.thematic(1);
-    const play::BoardState board = midGame(p->riddleData);
+// Riddle `number` with `board` as its automatic save and `seconds` on the clock.
+Riddle& openWithBoard(fixtures::PlayHost& ph, int number, const std::function<play::BoardState(const riddles::RiddleRecord&)>& board,
+                      std::int64_t seconds) {
+    auto p = ph.thematic(number);
     const engine::Files& files = ph.files();
     play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), p->level);
-    saves.autosaving({p->level, board, 754, "05/03/2024 14:07:09"});
-    play::KindSettingsFile(files, files.documentsPath("thematicRiddles/settings.json")).write(p->level, 754, false);
-    Riddle& riddle = ph.open(p);
+    saves.autosaving({p->level, board(p->riddleData), seconds, "05/03/2024 14:07:09"});
+    play::KindSettingsFile(files, files.documentsPath("thematicRiddles/settings.json")).write(p->level, seconds, false);
+    return ph.open(p);
+}
+
+// Every cell holding its correct value.
+play::BoardState solvedBoard(const riddles::RiddleRecord& record) {
+    play::BoardState b;
+    b.fillEmptyLists();
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 1; column <= 5; ++column)
+            b.mas_index[static_cast<std::size_t>(cellIndex(row, column))] =
+                riddles::correctEntry(record.categoryes, row, column).index;
+    return b;
+}
+
+fixtures::PlayHost& openMidGame(screens::Context& ctx) {
+    fixtures::PlayHost& ph = boot(ctx);
+    Riddle& riddle = openWithBoard(ph, 1, midGame, 754);
     std::set<int> kinds(riddle.tableChecksHints.begin(), riddle.tableChecksHints.end());
     if (kinds.size() != 4) std::cerr << "screens: the mid-game board shows " << kinds.size() << " kinds of mark, not 4\n";
     return ph;
@@ -128,6 +142,34 @@ const screens::ScreenRegistration riddleSymbolic(
         ph.open(p);
         ph.riddle().dataRiddleList->scrollToIndex(5);
         ph.host().advance(400);
+    });
+
+}  // namespace
+
+namespace {
+
+// The game opens the result overlay itself, 120 ms after the play screen
+// finds the restored board solved.
+void solved(screens::Context& ctx, int number, std::int64_t seconds) {
+    fixtures::PlayHost& ph = boot(ctx);
+    openWithBoard(ph, number, solvedBoard, seconds);
+    ph.host().advance(600);
+}
+
+const screens::ScreenRegistration result("result", "the result overlay after a solve of 1 h 2 min 5 s",
+                                         [](screens::Context& ctx) { solved(ctx, 12, 3725); });
+
+const screens::ScreenRegistration resultLast("resultLast", "the result overlay after the last thematic riddle",
+                                             [](screens::Context& ctx) { solved(ctx, 331, 95); });
+
+const screens::ScreenRegistration dialogOkBack(
+    "dialogOkBack", "the confirmation overlay asking to go back to the menu, from the riddle menu",
+    [](screens::Context& ctx) {
+        fixtures::PlayHost& ph = openMidGame(ctx);
+        engine::testkit::tap(ph.host(), "menuButton");
+        ph.host().advance(400);
+        engine::testkit::tap(ph.host(), "riddleMenuRow_backButton");
+        ph.host().advance(600);
     });
 
 }  // namespace
