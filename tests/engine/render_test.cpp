@@ -154,3 +154,26 @@ TEST(Render, TintedImagesAndTextKeepTheirColourFrameAfterFrame) {
     rt.display().background = colors::Black;
     EXPECT_NEAR(pixel(h.renderFrame(), 50, 50)[0], 0xed / 2, 3);
 }
+
+// Rows of a table meet at fractions of a pixel when the window's scale is not
+// whole; no row of the background may show between them.
+TEST(Render, AdjacentRectanglesLeaveNoSeamAtAnyScale) {
+    for (const auto& [pixels, content] : {std::pair{Size{1280, 720}, Size{960, 540}}, std::pair{Size{800, 600}, Size{960, 720}},
+                                          std::pair{Size{1366, 768}, Size{961, 540}}, std::pair{Size{1024, 768}, Size{960, 720}}}) {
+        HeadlessHost h({.pixelWidth = static_cast<int>(pixels.width), .pixelHeight = static_cast<int>(pixels.height),
+                        .contentSize = content});
+        Runtime& rt = h.runtime();
+        // Rows 23.7 units high, white and orange in turn, down the middle column.
+        double top = 3.3;
+        for (int i = 0; i < 20; ++i, top += 23.7) {
+            RectObject& row = rt.display().newRect(rt.sceneLayer(), 100, top + 23.7 / 2, 120, 23.7);
+            row.setFillColor(i % 2 ? Color{0.929f, 0.404f, 0.224f, 1} : colors::White);
+        }
+        const Bitmap frame = h.renderFrame();
+        const Transform t = rt.display().screenModel().contentToPixels();
+        const int x = static_cast<int>(t.apply({100, 0}).x);
+        const int y0 = static_cast<int>(std::ceil(t.apply({0, 3.3}).y)) + 1;
+        const int y1 = static_cast<int>(t.apply({0, top}).y) - 1;
+        for (int y = y0; y < y1; ++y) EXPECT_GT(pixel(frame, x, y)[0], 200) << pixels.width << "x" << pixels.height << " row " << y;
+    }
+}

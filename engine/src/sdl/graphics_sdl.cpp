@@ -123,8 +123,14 @@ void SdlGraphics::drawTriangles(const Texture* texture, const std::vector<Vertex
     if (isUprightQuad(vertices)) {
         const Vertex &tl = vertices[0], &br = vertices[2];
         const Color& c = tl.color;
-        SDL_FRect dst{static_cast<float>(tl.pos.x), static_cast<float>(tl.pos.y),
-                      static_cast<float>(br.pos.x - tl.pos.x), static_cast<float>(br.pos.y - tl.pos.y)};
+        // Edges snapped to whole pixels, each edge on its own: two rectangles
+        // that meet at a fraction of a pixel then share the pixel row between
+        // them, where the software renderer, which truncates position and
+        // size apart, would leave a seam of the background (the table rows).
+        const float x0 = std::round(static_cast<float>(tl.pos.x)), y0 = std::round(static_cast<float>(tl.pos.y));
+        const float x1 = std::round(static_cast<float>(br.pos.x)), y1 = std::round(static_cast<float>(br.pos.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!texture) {
             // An opaque fill blends to itself: filled without blending, at memset speed.
             const Uint8 a = channel(c.a);
