@@ -94,7 +94,7 @@ void Riddle::create(const std::any& params) {
     layout_.blockTop = layout_.bottom - layout_.banner - 265;
     layout_.gridLeft = layout_.left + 5;
     layout_.gridWidth = (layout_.right - layout_.left) - 65;
-    layout_.cellWidth = (layout_.gridWidth - 4 * CellGap) / 5;
+    layout_.cellWidth = play::gridCellWidth(layout_.right - layout_.left);
     layout_.gridTop = layout_.blockTop + (265 - (5 * CellHeight + 4 * CellGap)) / 2;
     layout_.controlsX = layout_.right - 10 - 22.5;
 

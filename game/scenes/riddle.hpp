@@ -20,6 +20,7 @@
 #include "scenes/shop.hpp"
 
 #include "lib/boardState.hpp"
+#include "lib/gridLayout.hpp"
 #include "lib/hintList.hpp"
 #include "lib/playParams.hpp"
 #include "lib/riddleKind.hpp"
@@ -131,8 +132,8 @@ private:
         double gridLeft = 0, gridTop = 0, gridWidth = 0, cellWidth = 0;
         double controlsX = 0;  // centre of the control column
     };
-    static constexpr double CellHeight = 41;
-    static constexpr double CellGap = 10;
+    static constexpr double CellHeight = play::GridCellHeight;
+    static constexpr double CellGap = play::GridCellGap;
 
     // riddle.cpp
     void readSettings();

@@ -2,19 +2,17 @@
 // with its value's short name and five candidate dots; a tap opens the cell
 // value chooser or, in tip mode, spends a tip on the cell.
 #include "scenes/riddle.hpp"
-#include "scenes/riddleText.hpp"
 
 #include "lib/appContext.hpp"
 #include "lib/gridCells.hpp"
+#include "lib/gridLayout.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 
 namespace {
 
-constexpr double CellFontSize = 24;
-// The text keeps clear of the dots along the right edge.
-constexpr double TextInset = 15;
+using play::CellFontSize;
 constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
 constexpr engine::Color DotOn{0.929f, 0.404f, 0.224f, 0.961f};
 constexpr engine::Color DotOff{0.8f, 0.8f, 0.8f, 1};
@@ -25,10 +23,7 @@ constexpr engine::Color CellEditing{0.565f, 0.565f, 0.565f, 1};
 }  // namespace
 
 std::string Riddle::shortName(const std::string& name, double cellWidth) {
-    engine::TextEngine& te = runtime().display().textEngine();
-    return play::shortenToFit(name, cellWidth - TextInset, [&te](const std::string& s) {
-        return riddleText::measure(te, s, engine::SystemFont, CellFontSize).width;
-    });
+    return play::cellName(runtime().display().textEngine(), name, cellWidth);
 }
 
 void Riddle::showComboBox(int rows, int columns) {
