@@ -2,6 +2,7 @@
 
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
+#include "lib/dialogs/fitText.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/timeRecords.hpp"
@@ -148,22 +149,28 @@ void Levels::buildTile(int number, int slot) {
     if (kind_ == levels::Kind::Thematic) {
         const std::string language = app_.thisLanguage.value_or("");
         if (!app_.riddleLibrary.loadTest(language, number)) {
-            engine::RectObject& strip = display.newRect(tile, 0, 18, 132, 24);
-            strip.name = "levelTileTeaserStrip" + n;
-            strip.setFillColor(engine::colors::White.withAlpha(0.82f));
-            strip.setStrokeColor(engine::Color::rgb255(150, 150, 150));
-            strip.strokeWidth = 1.5;
+            // Between the number's foot and the time bar's top: the strip is
+            // as tall as the label's line, so the marks above and below the
+            // letters of Devanagari stay on it, not on its border.
+            constexpr double StripCentreY = 16, StripMaxHeight = 31;
             engine::TextOptions teaser;
             teaser.text = app_.languages.getTextByLanguage("sceneLevels", "teaserEn");
             teaser.x = 62;
-            teaser.y = 18;
+            teaser.y = StripCentreY;
             teaser.fontSize = 20;
             teaser.font = engine::SystemFontBold;
             teaser.align = engine::Align::Right;
             teaser.color = Accent;
+            engine::RectObject& strip = display.newRect(tile, 0, StripCentreY, 132, 24);
             engine::Text& text = display.newText(tile, teaser);
             text.anchorX = 1;
             text.name = "levelTileTeaser" + n;
+            fitText(text, 124, StripMaxHeight - 3, 14);
+            strip.height = std::min(StripMaxHeight, text.contentHeight() + 3);
+            strip.name = "levelTileTeaserStrip" + n;
+            strip.setFillColor(engine::colors::White.withAlpha(0.82f));
+            strip.setStrokeColor(engine::Color::rgb255(150, 150, 150));
+            strip.strokeWidth = 1.5;
         }
     }
     if (complited) {

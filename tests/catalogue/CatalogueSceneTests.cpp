@@ -238,8 +238,13 @@ TEST_F(Catalogue, TeaserMarksTheRiddlesTheLanguageLacks) {
         }
         EXPECT_EQ(teasers, c.teasers);
         if (!c.teasers.empty()) {
-            EXPECT_EQ(g.text("levelTileTeaser" + std::to_string(c.teasers.front())),
-                      g.app().languages.getTextByLanguage("sceneLevels", "teaserEn"));
+            const std::string n = std::to_string(c.teasers.front());
+            EXPECT_EQ(g.text("levelTileTeaser" + n), g.app().languages.getTextByLanguage("sceneLevels", "teaserEn"));
+            // The label's line stands on its strip, inside the strip's border.
+            const engine::Rect label = engine::testkit::get(g.rt(), "levelTileTeaser" + n).contentBounds();
+            const engine::Rect strip = engine::testkit::get(g.rt(), "levelTileTeaserStrip" + n).contentBounds();
+            EXPECT_GE(label.y, strip.y);
+            EXPECT_LE(label.bottom(), strip.bottom());
         }
 
         // The static symbolic catalogue never carries the label.
