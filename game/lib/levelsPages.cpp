@@ -77,7 +77,13 @@ engine::Point tileCentre(int slot, const engine::ScreenBounds& screen) {
     const int column = slot % grid.columns;
     const double middle = (screen.minX + screen.maxX) / 2;
     const double pitch = TilePitch * grid.scale;
-    return {middle + (column - (grid.columns - 1) / 2.0) * pitch, FirstRowCentreY + row * pitch};
+    const double tile = TileSize * grid.scale;
+    // On the 540 units high screen the rows were drawn for, the block fills
+    // the room under the header; a taller screen centres it in that room.
+    const double blockHeight = (grid.rows - 1) * pitch + tile;
+    const double spare = (screen.maxY - BottomMargin) - (FirstRowCentreY - tile / 2) - blockHeight;
+    const double firstRow = FirstRowCentreY + std::max(0.0, spare / 2);
+    return {middle + (column - (grid.columns - 1) / 2.0) * pitch, firstRow + row * pitch};
 }
 
 }  // namespace levels

@@ -21,6 +21,8 @@ inline constexpr int TilesPerPage = TileColumns * TileRows;
 inline constexpr double TileSize = 140;
 inline constexpr double TilePitch = 160;
 inline constexpr double FirstRowCentreY = 140;
+// Below the last row, on the screen the rows were drawn for.
+inline constexpr double BottomMargin = 10;
 
 // How far (content units) a swipe must travel sideways to turn a page; a
 // travel of exactly this much turns none.
@@ -83,6 +85,8 @@ double tileScale(const engine::ScreenBounds& screen);
 // Centre of tile slot `slot` (0..14, row by row), in content coordinates: the
 // columns centred on the visible area, the first row's centre 140 below the
 // content area's top, columns and rows TilePitch apart at the block's scale.
+// Where the visible area is taller than the block needs, the block moves down
+// to the middle of the room between the header and the bottom edge.
 engine::Point tileCentre(int slot, const engine::ScreenBounds& screen);
 
 }  // namespace levels

@@ -104,3 +104,23 @@ TEST(CataloguePages, TilesAreCentredOnTheVisibleArea) {
     EXPECT_DOUBLE_EQ(s, 400.0 / 480);
     EXPECT_GE(levels::tileCentre(0, screen).x - levels::TileSize * s / 2, 0);
 }
+
+TEST(CataloguePages, RowsStandAsDrawnOnA16By9ScreenAndCentredOnATallerOne) {
+    struct Case {
+        double width, height;
+        double firstRowY, lastRowY;
+    };
+    const Case cases[] = {
+        {960, 540, 140, 460},          // the screen the rows were drawn for: the block fills its room
+        {960, 720, 140 + 90, 460 + 90},  // 4:3: the spare 180 units split above and below
+        {540, 960, 140 + 50, 780 + 50},  // five rows of three
+    };
+    for (const Case& c : cases) {
+        engine::ScreenBounds screen;
+        screen.maxX = c.width;
+        screen.maxY = c.height;
+        EXPECT_DOUBLE_EQ(levels::tileCentre(0, screen).y, c.firstRowY) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(levels::tileCentre(14, screen).y, c.lastRowY) << c.width << "x" << c.height;
+        EXPECT_LE(levels::tileCentre(14, screen).y + levels::TileSize / 2, c.height - levels::BottomMargin);
+    }
+}
