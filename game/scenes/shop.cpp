@@ -65,6 +65,8 @@ engine::Text& newBalanceLine(engine::Display& display, engine::Group& band, cons
 
 }  // namespace
 
+Shop::Shop(AppContext& app) : app_(app), messages_(app.runtime, app.utility) {}
+
 void Shop::open(engine::SceneManager& scenes, ShopParams params) {
     showFreshOverlay(scenes, Name, std::move(params));
 }
@@ -185,7 +187,7 @@ void Shop::hide(engine::ScenePhase phase) {
     handedBack_ = true;
     engine::SceneManager& scenes = runtime().scenes();
     scenes.setVariable(OpenFlag, false);
-    clearMessages();
+    messages_.clear();
     // By opener, the first that applies: the main menu, the details screen, the play screen.
     if (params_.isOpenToMenu) return;
     if (!params_.isOpenToDetailsRiddle && !params_.isOpenToRiddle) {
@@ -222,7 +224,6 @@ void Shop::refreshLabels() {
 }
 
 void Shop::showShopMessage(const std::string& text, std::int64_t delayMs) {
-    clearMessages();
     const engine::ScreenBounds& screen = runtime().screen();
     MessageParams m;
     m.parent = &view();
@@ -235,16 +236,7 @@ void Shop::showShopMessage(const std::string& text, std::int64_t delayMs) {
     m.colors = engine::colors::Black;
     m.delay = delayMs;
     m.time = 500;
-    engine::Text& shown = app_.utility.showMessage(m);
-    shown.name = "shopMessage";
-    messages_.push_back({&shown, shown.liveness()});
-}
-
-void Shop::clearMessages() {
-    for (auto& [text, alive] : messages_) {
-        if (!alive.expired()) text->removeSelf();
-    }
-    messages_.clear();
+    messages_.show(m, engine::colors::White.withAlpha(0.93f)).name = "shopMessage";
 }
 
 void Shop::logTap(const std::string& action, const std::string& label) {

@@ -4,6 +4,8 @@
 // or the details screen that the balances may have changed.
 #pragma once
 
+#include "lib/screenMessages.hpp"
+
 #include <engine/scene.hpp>
 
 #include <cstdint>
@@ -40,7 +42,7 @@ class Shop : public engine::Scene {
 public:
     static constexpr const char* Name = "scenes.shop";
 
-    explicit Shop(AppContext& app) : app_(app) {}
+    explicit Shop(AppContext& app);
 
     void create(const std::any& params) override;
     void show(engine::ScenePhase phase, const std::any& params) override;
@@ -57,10 +59,10 @@ private:
                      const std::string& image, std::function<void()> onRelease);
     void buyTip();
     void refreshLabels();
-    // A bold black message at the screen's middle, clearing the one before;
-    // it stays `delayMs` and then fades over 500 ms.
+    // A bold black message at the screen's middle, on a light plate that
+    // keeps it legible over the rows, clearing the one before; it stays
+    // `delayMs` and then fades over 500 ms.
     void showShopMessage(const std::string& text, std::int64_t delayMs);
-    void clearMessages();
     void logTap(const std::string& action, const std::string& label);
 
     AppContext& app_;
@@ -69,6 +71,5 @@ private:
     bool handedBack_ = false;
     engine::Text* coinsLabel_ = nullptr;
     engine::Text* tipsLabel_ = nullptr;
-    // The messages shown, each with the token that tells whether it still exists.
-    std::vector<std::pair<engine::Text*, std::weak_ptr<void>>> messages_;
+    ScreenMessages messages_;
 };
