@@ -1,4 +1,5 @@
 // screens OUTDIR [--lang ID] [--size WxH] [NAME...]
+// The size is the window's in pixels, 1280x720 (the window the game opens) by default.
 // Renders named screens headless into PNG files: OUTDIR/<NAME>.png, or
 // OUTDIR/<NAME>-<ID>.png with --lang. Without a NAME every known screen is drawn.
 #include "screens.hpp"
