@@ -50,7 +50,7 @@ play::BoardState midGame(const riddles::RiddleRecord& record) {
 
 // Riddle `number` with `board` as its automatic save and `seconds` on the clock.
 Riddle& openWithBoard(fixtures::PlayHost& ph, int number, const std::function<play::BoardState(const riddles::RiddleRecord&)>& board,
-                      std::int64_t seconds) {
+                      int seconds) {
     auto p = ph.thematic(number);
     const engine::Files& files = ph.files();
     play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), p->level);
@@ -150,7 +150,7 @@ namespace {
 
 // The game opens the result overlay itself, 120 ms after the play screen
 // finds the restored board solved.
-void solved(screens::Context& ctx, int number, std::int64_t seconds) {
+void solved(screens::Context& ctx, int number, int seconds) {
     fixtures::PlayHost& ph = boot(ctx);
     openWithBoard(ph, number, solvedBoard, seconds);
     ph.host().advance(600);
