@@ -67,10 +67,11 @@ riddles::Result<Sheet> decodeSheet(const json& j) {
                                   {"verbPlural", &s.place.verbPlural}, {"verbBase", &s.place.verbBase}, {"in", &s.place.in},
                                   {"subject", &s.place.subject}, {"stands", &s.place.stands}})
             if (auto e = text(*p, key, *field, false)) return Failure{"place: " + *e};
-        if (auto inv = p->find("inverted"); inv != p->end()) {
-            if (!inv->is_boolean()) return Failure{"place: inverted is not true or false"};
-            s.place.inverted = inv->get<bool>();
-        }
+        for (auto [key, field] : {std::pair{"inverted", &s.place.inverted}, {"compass", &s.place.compass}})
+            if (auto flag = p->find(key); flag != p->end()) {
+                if (!flag->is_boolean()) return Failure{std::string("place: ") + key + " is not true or false"};
+                *field = flag->get<bool>();
+            }
     }
     auto cats = j.find("categories");
     if (cats == j.end() || !cats->is_array() || cats->size() != 5) return Failure{"categories is not a list of five categories"};

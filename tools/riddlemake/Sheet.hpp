@@ -51,6 +51,7 @@ struct Place {
     std::string subject = "person";    // what one place holds
     std::string stands = "stands";     // said of a place itself ("the blue cottage stands ...")
     bool inverted = true;              // "In the third house lives ..." reads well
+    bool compass = false;              // the places run from west (place 1) to east: sides are "west" and "east"
 };
 
 struct Sheet {
