@@ -1,5 +1,6 @@
 #include "Realiser.hpp"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace riddlemake {
@@ -19,6 +20,35 @@ std::string replaceFirst(std::string s, std::string_view what, std::string_view 
 
 std::string replaceAll(std::string s, std::string_view what, std::string_view with) {
     for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    return s;
+}
+
+// Whether a value's running text is said with "an": it begins with a vowel
+// other than "u" (whose words differ: "an umbrella", "a unicorn"), or with a
+// number read with one ("an 8 lb ball", "an 11-year-old", "an 80 m span").
+bool takesAn(std::string_view text) {
+    if (text.empty()) return false;
+    const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    if (first == 'a' || first == 'e' || first == 'i' || first == 'o') return true;
+    if (first == '8') return true;
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    return (digits == 2 || digits == 5) && (text.substr(0, 2) == "11" || text.substr(0, 2) == "18");
+}
+
+// The phrasing with the value put in, "a" before it made "an" where the
+// value is said so ("built as an airliner").
+std::string filled(const std::string& form, const std::string& text) {
+    std::string s = form;
+    const std::string_view placeholder = "#value";
+    for (auto at = s.find(placeholder); at != std::string::npos; at = s.find(placeholder, at + text.size())) {
+        s.replace(at, placeholder.size(), text);
+        const bool articled = at >= 2 && s.compare(at - 2, 2, "a ") == 0 && (at == 2 || s[at - 3] == ' ');
+        if (articled && takesAn(text)) {
+            s.insert(at - 1, "n");
+            ++at;
+        }
+    }
     return s;
 }
 
@@ -43,7 +73,7 @@ std::string Realiser::noun(int c, int v, bool variant) {
     const SheetValue& value = cat.values[static_cast<std::size_t>(v - 1)];
     const std::vector<std::string>& forms = value.phrasing ? value.phrasing->nouns : cat.phrasing.nouns;
     const std::string& form = variant && forms.size() > 1 ? forms[static_cast<std::size_t>(1 + pick(static_cast<int>(forms.size()) - 1))] : forms[0];
-    return replaceAll(form, "#value", value.text);
+    return filled(form, value.text);
 }
 
 std::string Realiser::has(int c, int v, bool variant) {
@@ -51,13 +81,13 @@ std::string Realiser::has(int c, int v, bool variant) {
     const SheetValue& value = cat.values[static_cast<std::size_t>(v - 1)];
     const std::vector<std::string>& forms = value.phrasing ? value.phrasing->is : cat.phrasing.is;
     const std::string& form = variant && forms.size() > 1 ? forms[static_cast<std::size_t>(1 + pick(static_cast<int>(forms.size()) - 1))] : forms[0];
-    return replaceAll(form, "#value", value.text);
+    return filled(form, value.text);
 }
 
 std::string Realiser::hasNot(int c, int v) {
     const SheetCategory& cat = sheet_.categories[static_cast<std::size_t>(c - 1)];
     const SheetValue& value = cat.values[static_cast<std::size_t>(v - 1)];
-    return replaceAll(value.phrasing ? value.phrasing->isNot : cat.phrasing.isNot, "#value", value.text);
+    return filled(value.phrasing ? value.phrasing->isNot : cat.phrasing.isNot, value.text);
 }
 
 std::string Realiser::ordinal(int house) const { return Ordinals[house]; }
@@ -67,6 +97,8 @@ bool Realiser::bare(int c, int v) const {
     const SheetValue& value = cat.values[static_cast<std::size_t>(v - 1)];
     return (value.phrasing ? value.phrasing->nouns : cat.phrasing.nouns).front() == "#value";
 }
+
+bool Realiser::ownable(int c, int v) const { return bare(c, v) && sheet_.categories[static_cast<std::size_t>(c - 1)].possessive; }
 
 std::string Realiser::sideWord(int offset) const {
     if (sheet_.place.compass) return offset < 0 ? "west" : "east";
@@ -147,7 +179,7 @@ std::string Realiser::hint(const Condition& c) {
             return capitalised(noun(c.attribute2, c.value2, variant) + " " + hasNot(c.attribute1, c.value1) + ".");
         case Action::OneHouse:
             if (const auto& own = sheet_.categories[static_cast<std::size_t>(c.attribute1 - 1)].placeNoun) {
-                const std::string it = replaceAll(*own, "#value", sheet_.categories[static_cast<std::size_t>(c.attribute1 - 1)].values[static_cast<std::size_t>(c.value1 - 1)].text);
+                const std::string it = filled(*own, sheet_.categories[static_cast<std::size_t>(c.attribute1 - 1)].values[static_cast<std::size_t>(c.value1 - 1)].text);
                 if (choose(2) == 0) return capitalised(it + " is " + placeCalled(c.value2) + ".");
                 return capitalised(it + " is " + p.noun + " number " + std::to_string(c.value2) + ".");
             }
@@ -191,8 +223,8 @@ std::string Realiser::direction(const Condition& c) {
     if (c.attribute1 == c.attribute2 && placeNoun) {
         // Two places of one kind: the places themselves stand side by side.
         const auto& values = sheet_.categories[static_cast<std::size_t>(c.attribute1 - 1)].values;
-        const std::string a = replaceAll(*placeNoun, "#value", values[static_cast<std::size_t>(c.value1 - 1)].text);
-        const std::string b = replaceAll(*placeNoun, "#value", values[static_cast<std::size_t>(c.value2 - 1)].text);
+        const std::string a = filled(*placeNoun, values[static_cast<std::size_t>(c.value1 - 1)].text);
+        const std::string b = filled(*placeNoun, values[static_cast<std::size_t>(c.value2 - 1)].text);
         switch (choose(slot, p.inverted && distance == 1 ? 3 : 2)) {
             case 0: return capitalised(b + " " + p.stands + " " + side(offset) + " " + a + ".");
             case 1: return capitalised(a + " " + p.stands + " " + side(-offset) + " " + b + ".");
@@ -208,9 +240,9 @@ std::string Realiser::direction(const Condition& c) {
     std::vector<Form> forms{BOfA, AOfB, TheOneBeside};
     if (p.inverted && distance == 1) forms.push_back(Inverted);
     if (distance == 1) forms.push_back(NeighbourOf);
-    if (distance == 1 && (bare(c.attribute1, c.value1) || bare(c.attribute2, c.value2))) forms.push_back(Possessive);
+    if (distance == 1 && (ownable(c.attribute1, c.value1) || ownable(c.attribute2, c.value2))) forms.push_back(Possessive);
     if (bare(lc, lv) || bare(rc, rv)) forms.push_back(SideBySide);
-    if (bare(lc, lv) && bare(rc, rv)) forms.push_back(Numbers);
+    if (ownable(lc, lv) && ownable(rc, rv)) forms.push_back(Numbers);
     const Form form = forms[static_cast<std::size_t>(choose(slot, static_cast<int>(forms.size())))];
     const std::string count = distance == 1 ? std::string("one") : std::string(Counts[distance]);
     switch (form) {
@@ -236,7 +268,7 @@ std::string Realiser::direction(const Condition& c) {
         }
         case Possessive: {
             // "Samuel's left-hand neighbour sells cheese." or "The cheese seller is Samuel's left-hand neighbour."
-            const bool fromA = bare(c.attribute1, c.value1) && (!bare(c.attribute2, c.value2) || pick(2) == 0);
+            const bool fromA = ownable(c.attribute1, c.value1) && (!ownable(c.attribute2, c.value2) || pick(2) == 0);
             const int o = fromA ? offset : -offset;
             const std::string owner = fromA ? noun(c.attribute1, c.value1, false) : noun(c.attribute2, c.value2, false);
             const std::string neighbour = p.compass ? "neighbour to the " + sideWord(o) : sideWord(o) + "-hand neighbour";
@@ -272,7 +304,7 @@ std::string Realiser::question(const Condition& c) {
     const SheetCategory& cat = sheet_.categories[static_cast<std::size_t>(c.attribute1 - 1)];
     const SheetValue& value = cat.values[static_cast<std::size_t>(c.value1 - 1)];
     std::string q;
-    if (cat.question) q = replaceAll(*cat.question, "#value", value.text);
+    if (cat.question) q = filled(*cat.question, value.text);
     else if (c.attribute1 == 1) q = "In which " + sheet_.place.noun + " does " + noun(c.attribute1, c.value1, false) + " " + sheet_.place.verbBase;
     else q = "Who " + has(c.attribute1, c.value1, false);
     return capitalised(stripQuestionMark(q) + "?");

@@ -35,7 +35,8 @@ private:
     std::string has(int category, int value, bool variant);
     std::string hasNot(int category, int value);
     std::string direction(const riddles::Condition& condition);
-    bool bare(int category, int value) const;  // the value names its holder by itself ("Rosa")
+    bool bare(int category, int value) const;     // the value names its holder by itself ("Rosa")
+    bool ownable(int category, int value) const;  // bare, and its category takes "'s"
     std::string sideWord(int offset) const;
     std::string sidePhrase(int offset, int form) const;
     std::string placeCalled(int house);

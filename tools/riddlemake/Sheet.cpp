@@ -88,6 +88,10 @@ riddles::Result<Sheet> decodeSheet(const json& j) {
         std::string placeNoun;
         if (auto e = text(cj, "placeNoun", placeNoun, false)) return Failure{where + *e};
         if (!placeNoun.empty()) cat.placeNoun = placeNoun;
+        if (auto flag = cj.find("possessive"); flag != cj.end()) {
+            if (!flag->is_boolean()) return Failure{where + "possessive is not true or false"};
+            cat.possessive = flag->get<bool>();
+        }
         auto values = cj.find("values");
         if (values == cj.end() || !values->is_array() || values->size() != 5) return Failure{where + "values is not a list of five"};
         for (std::size_t v = 0; v < 5; ++v) {

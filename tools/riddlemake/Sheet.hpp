@@ -38,6 +38,7 @@ struct SheetCategory {
     Phrasing phrasing;
     std::optional<std::string> question;     // the question about a value of this category ("#value")
     std::optional<std::string> placeNoun;    // where the value names the place itself: "the #value cottage"
+    bool possessive = true;                  // a bare value takes "'s" well ("Rosa's"; not "Red Herrings's")
 };
 
 // How the places (houses, berths, stalls) are spoken of.
