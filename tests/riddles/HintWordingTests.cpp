@@ -29,6 +29,7 @@ TEST(HintWording, ReadsSideAndDistanceOfEveryPhrasingTheLibraryUses) {
         {"Samuel's left-hand neighbour sells cheese.", -1, nullptr},
         {"Samuel’s neighbour on the left sells cheese.", -1, nullptr},
         {"The cheese seller is Samuel's neighbour to the west.", -1, nullptr},
+        {"The cheese seller is the western neighbour of Samuel.", -1, nullptr},
         {"Samuel and the cheese seller trade side by side, Samuel on the right.", -1, nullptr},
         {"The cheese seller's stall number is one lower than Samuel's.", -1, nullptr},
         {"Samuel's stall number is one higher than the cheese seller's.", -1, nullptr},

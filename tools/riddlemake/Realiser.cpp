@@ -285,7 +285,8 @@ std::string Realiser::direction(const Condition& c) {
             const std::string named = leftNamed ? noun(lc, lv, false) : noun(rc, rv, false);
             const std::string other = leftNamed ? noun(rc, rv, variant) : noun(lc, lv, variant);
             const std::string apart = distance == 1 ? "side by side" : count + " " + p.nounPlural + " apart";
-            return capitalised(named + " and " + other + " " + p.verbPlural + " " + apart + ", " + named + " on the " + sideWord(leftNamed ? -1 : 1) + ".");
+            const std::string where = (p.compass ? " to the " : " on the ") + sideWord(leftNamed ? -1 : 1);
+            return capitalised(named + " and " + other + " " + p.verbPlural + " " + apart + ", " + named + where + ".");
         }
         case Numbers: {
             // "Rosa's stall number is one lower than Samuel's."

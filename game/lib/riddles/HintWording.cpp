@@ -126,8 +126,8 @@ bool oneOf(const std::string& word, const std::array<std::string_view, N>& words
 
 // -1 for a word that names the left side (or lower numbers), +1 for the right, 0 otherwise.
 int sideOf(const std::string& w) {
-    static constexpr std::array<std::string_view, 5> Left{"left", "left-hand", "west", "lower", "before"};
-    static constexpr std::array<std::string_view, 5> Right{"right", "right-hand", "east", "higher", "after"};
+    static constexpr std::array<std::string_view, 6> Left{"left", "left-hand", "west", "western", "lower", "before"};
+    static constexpr std::array<std::string_view, 6> Right{"right", "right-hand", "east", "eastern", "higher", "after"};
     if (oneOf(w, Left)) return -1;
     if (oneOf(w, Right)) return 1;
     return 0;

@@ -3,8 +3,8 @@
 //
 // The reader knows the phrasings the library uses and nothing of grammar:
 //
-// - side: "left", "right", "left-hand", "right-hand", "west", "east" (places
-//   numbered from the left, or from west to east), "lower", "higher" (of
+// - side: "left", "right", "left-hand", "right-hand", "west", "east",
+//   "western", "eastern" (places numbered from the left, or from west to east), "lower", "higher" (of
 //   place numbers) and "before", "after" (of places that follow each other). The value on that side is the one named before the side
 //   word when nothing is named after it ("... side by side, Rosa on the
 //   left"), the owner of a possessive just before it ("Rosa's neighbour on
