@@ -33,6 +33,8 @@ TEST(HintWording, ReadsSideAndDistanceOfEveryPhrasingTheLibraryUses) {
         {"Samuel and the cheese seller trade side by side, Samuel on the right.", -1, nullptr},
         {"The cheese seller's stall number is one lower than Samuel's.", -1, nullptr},
         {"Samuel's stall number is one higher than the cheese seller's.", -1, nullptr},
+        {"Samuel's stall is the right-hand neighbour of the cheese seller's.", -1, nullptr},
+        {"Samuel's left-hand neighbour is the seller of cheese.", -1, nullptr},
         {"The cheese seller opened immediately before Samuel.", -1, nullptr},
         {"The cheese seller trades two stalls to the left of Samuel.", -2, nullptr},
         {"Samuel and the cheese seller trade with one stall between them, Samuel on the right.", -2, nullptr},

@@ -183,13 +183,19 @@ int statedSide(const std::vector<Token>& t) {
         const int side = t[s].mark ? 0 : sideOf(t[s].word);
         if (side == 0 || !sideInOrder(t, s)) continue;
         char reference = 0;
-        // A possessive just before the side word owns it: "Rosa's neighbour on the left".
+        // A possessive just before the side word owns it: "Rosa's neighbour on
+        // the left", "on Rosa's left"; not "Rosa's stall is the left-hand
+        // neighbour of ...", where other words stand between.
+        static constexpr std::array<std::string_view, 8> Between{"neighbour", "neighbours", "on", "to", "the", "immediate", "next", "door"};
         if (isPlaceSide(t[s].word))
-            for (std::size_t back = 1; back <= 4 && back <= s; ++back)
-                if (t[s - back].mark && t[s - back].possessive) {
-                    reference = t[s - back].mark;
+            for (std::size_t back = 1; back <= 4 && back <= s; ++back) {
+                const Token& before = t[s - back];
+                if (before.mark) {
+                    if (before.possessive) reference = before.mark;
                     break;
                 }
+                if (!oneOf(before.word, Between)) break;
+            }
         char onSide = 0;
         if (!reference)
             for (std::size_t j = s + 1; j < t.size(); ++j)
