@@ -35,6 +35,7 @@ TEST(HintWording, ReadsSideAndDistanceOfEveryPhrasingTheLibraryUses) {
         {"Samuel's stall number is one higher than the cheese seller's.", -1, nullptr},
         {"Samuel's stall is the right-hand neighbour of the cheese seller's.", -1, nullptr},
         {"Samuel's left-hand neighbour is the seller of cheese.", -1, nullptr},
+        {"The cheese seller's right-hand neighbour is Samuel.", -1, nullptr},
         {"The cheese seller opened immediately before Samuel.", -1, nullptr},
         {"The cheese seller trades two stalls to the left of Samuel.", -2, nullptr},
         {"Samuel and the cheese seller trade with one stall between them, Samuel on the right.", -2, nullptr},

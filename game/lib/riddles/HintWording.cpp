@@ -184,8 +184,9 @@ int statedSide(const std::vector<Token>& t) {
         if (side == 0 || !sideInOrder(t, s)) continue;
         char reference = 0;
         // A possessive just before the side word owns it: "Rosa's neighbour on
-        // the left", "on Rosa's left"; not "Rosa's stall is the left-hand
-        // neighbour of ...", where other words stand between.
+        // the left", "on Rosa's left", "the cheese seller's left-hand
+        // neighbour"; not "Rosa's stall is the left-hand neighbour of ...",
+        // where other words stand between.
         static constexpr std::array<std::string_view, 8> Between{"neighbour", "neighbours", "on", "to", "the", "immediate", "next", "door"};
         if (isPlaceSide(t[s].word))
             for (std::size_t back = 1; back <= 4 && back <= s; ++back) {
@@ -194,7 +195,13 @@ int statedSide(const std::vector<Token>& t) {
                     if (before.possessive) reference = before.mark;
                     break;
                 }
-                if (!oneOf(before.word, Between)) break;
+                // "the ochre grinder's left-hand neighbour": the value and one noun.
+                const std::string& w = before.word;
+                if (w.size() > 2 && w.compare(w.size() - 2, 2, "'s") == 0) {
+                    if (back < s && t[s - back - 1].mark) reference = t[s - back - 1].mark;
+                    break;
+                }
+                if (!oneOf(w, Between)) break;
             }
         char onSide = 0;
         if (!reference)
