@@ -165,10 +165,16 @@ std::string Realiser::hint(const Condition& c) {
             // "... are one and the same person" only where neither value is a bare name.
             const int forms = bare(c.attribute1, c.value1) || bare(c.attribute2, c.value2) ? 4 : 5;
             switch (choose(forms)) {
+                // Before "is Rosa" the plain noun: "The stallholder from Ashby is
+                // Rosa", never "Whoever has come from Ashby is Rosa".
                 case 0:
-                case 1: return capitalised(noun(c.attribute1, c.value1, variant) + " " + has(c.attribute2, c.value2, variant) + ".");
+                case 1:
+                    return capitalised(noun(c.attribute1, c.value1, variant && !bare(c.attribute2, c.value2)) + " " +
+                                       has(c.attribute2, c.value2, variant) + ".");
                 case 2:
-                case 3: return capitalised(noun(c.attribute2, c.value2, variant) + " " + has(c.attribute1, c.value1, variant) + ".");
+                case 3:
+                    return capitalised(noun(c.attribute2, c.value2, variant && !bare(c.attribute1, c.value1)) + " " +
+                                       has(c.attribute1, c.value1, variant) + ".");
                 default:
                     return capitalised(noun(c.attribute1, c.value1, variant) + " and " + noun(c.attribute2, c.value2, false) +
                                        " are one and the same " + p.subject + ".");
@@ -283,7 +289,7 @@ std::string Realiser::direction(const Condition& c) {
             // "Rosa and the cheese seller trade side by side, Rosa on the left."
             const bool leftNamed = bare(lc, lv) && (!bare(rc, rv) || pick(2) == 0);
             const std::string named = leftNamed ? noun(lc, lv, false) : noun(rc, rv, false);
-            const std::string other = leftNamed ? noun(rc, rv, variant) : noun(lc, lv, variant);
+            const std::string other = leftNamed ? noun(rc, rv, false) : noun(lc, lv, false);
             const std::string apart = distance == 1 ? "side by side" : count + " " + p.nounPlural + " apart";
             const std::string where = (p.compass ? " to the " : " on the ") + sideWord(leftNamed ? -1 : 1);
             return capitalised(named + " and " + other + " " + p.verbPlural + " " + apart + ", " + named + where + ".");
