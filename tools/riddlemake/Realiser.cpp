@@ -176,7 +176,7 @@ std::string Realiser::hint(const Condition& c) {
                     return capitalised(noun(c.attribute2, c.value2, variant && !bare(c.attribute1, c.value1)) + " " +
                                        has(c.attribute1, c.value1, variant) + ".");
                 default:
-                    return capitalised(noun(c.attribute1, c.value1, variant) + " and " + noun(c.attribute2, c.value2, false) +
+                    return capitalised(noun(c.attribute1, c.value1, false) + " and " + noun(c.attribute2, c.value2, false) +
                                        " are one and the same " + p.subject + ".");
             }
         }
