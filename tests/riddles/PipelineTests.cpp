@@ -2,12 +2,15 @@
 // and its sentence patterns, and whole records that pass the checker.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Deduction.hpp"
 #include "Files.hpp"
 #include "ModelMaker.hpp"
 #include "Realiser.hpp"
 #include "RecordBuilder.hpp"
 #include "Sheet.hpp"
+#include "lib/riddles/HintWording.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
@@ -115,29 +118,50 @@ TEST(Deduction, SolvesByReasoningOrSaysItCannot) {
     EXPECT_FALSE(deduce(loose).solved);
 }
 
-TEST(Realiser, SentencesNameBothValuesSideAndDistance) {
+TEST(Realiser, EverySentenceStatesItsConditionAsTheCheckerReadsIt) {
+    // Every condition of every kind between every pair of categories, many
+    // times over so that every wording comes up, on a sheet whose places run
+    // from the left and on one whose places run from west to east.
+    Sheet compass = sheet(1, 1);
+    compass.place.compass = true;
+    for (const Sheet& s : {sheet(1, 1), sheet(3, 3), compass}) {
+        Realiser realiser(s, 1);
+        auto name = [&](int c, int v) { return s.categories[static_cast<std::size_t>(c - 1)].values[static_cast<std::size_t>(v - 1)].name; };
+        std::set<std::string> seen;
+        for (int round = 0; round < 12; ++round)
+            for (int a = 1; a <= 5; ++a)
+                for (int b = 1; b <= 5; ++b)
+                    for (int offset : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+                        const int va = offset < 0 ? 5 : 1;
+                        const int vb = va + offset;
+                        std::vector<Condition> cs{makeCondition(a, va, b, vb, directionForOffset(offset)), makeCondition(a, 2, 0, 2, Action::OneHouse)};
+                        if (a != b) {
+                            cs.push_back(makeCondition(a, 3, b, 3, Action::Inside));
+                            cs.push_back(makeCondition(a, 3, b, 4, Action::InsideNot));
+                        }
+                        for (const Condition& c : cs) {
+                            const std::string text = realiser.hint(c);
+                            seen.insert(text);
+                            const std::string nameB = isTwoItemAction(c.action) ? name(c.attribute2, c.value2) : "";
+                            const auto problem = englishWordingProblem(text, c, name(c.attribute1, c.value1), nameB);
+                            EXPECT_FALSE(problem) << text << ": " << problem.value_or("");
+                            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text[0]))) << text;
+                            EXPECT_EQ(text.back(), '.') << text;
+                        }
+                    }
+        // Neighbours are not told one way: no side phrase carries most of them.
+        int plain = 0, neighbours = 0;
+        for (const std::string& t : seen)
+            if (t.find("directly ") != std::string::npos || t.find("immediately ") != std::string::npos) ++plain;
+            else if (t.find("neighbour") != std::string::npos || t.find("side by side") != std::string::npos) ++neighbours;
+        EXPECT_GT(neighbours, 0);
+        EXPECT_LT(plain, static_cast<int>(seen.size()) / 2);
+        if (s.place.compass) {
+            for (const std::string& t : seen) EXPECT_EQ(t.find("left"), std::string::npos) << t;
+        }
+    }
     const Sheet s = sheet(1, 1);
     Realiser realiser(s, 1);
-    auto text = [&](int c, int v) { return s.categories[static_cast<std::size_t>(c - 1)].values[static_cast<std::size_t>(v - 1)].text; };
-    for (int round = 0; round < 40; ++round) {
-        // "tea" (drink 3) stands two cottages right of "Clara" (neighbour 1).
-        const std::string two = realiser.hint(makeCondition(1, 1, 3, 3, Action::Right2n));
-        EXPECT_NE(two.find("Clara"), std::string::npos) << two;
-        EXPECT_NE(two.find(text(3, 3)), std::string::npos) << two;
-        EXPECT_NE(two.find("two cottages to the"), std::string::npos) << two;
-        // Either B is right of A, or A left of B.
-        const bool bRight = two.find("tea") < two.find("Clara") ? two.find("right") != std::string::npos : two.find("left") != std::string::npos;
-        EXPECT_TRUE(bRight) << two;
-        std::string next = realiser.hint(makeCondition(4, 4, 5, 3, Action::NextLeft));
-        std::transform(next.begin(), next.end(), next.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        EXPECT_TRUE(next.find("directly to the") != std::string::npos || next.find("immediately to the") != std::string::npos) << next;
-        const std::string house = realiser.hint(makeCondition(3, 4, 0, 4, Action::OneHouse));
-        EXPECT_TRUE(house.find("fourth") != std::string::npos || house.find("number 4") != std::string::npos) << house;
-        const std::string not_ = realiser.hint(makeCondition(1, 2, 4, 5, Action::InsideNot));
-        EXPECT_NE(not_.find("not"), std::string::npos) << not_;
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(not_[0]))) << not_;
-        EXPECT_EQ(not_.back(), '.');
-    }
     EXPECT_EQ(realiser.question(makeCondition(3, 5, 0, 0, Action::Question)), "Who drinks coffee?");
     // The sheet's own question template of the category wins over the default.
     EXPECT_EQ(realiser.question(makeCondition(1, 2, 0, 0, Action::Question)), "What does Edith drink?");

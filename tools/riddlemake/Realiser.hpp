@@ -3,10 +3,12 @@
 // patterns (`generateTexts`) from the same phrasing.
 //
 // Each sentence states its condition exactly: the two values, the relation,
-// the side and the distance ("directly to the left of", "two houses to the
-// right of"). Wordings are varied by a seeded choice among equivalent forms
-// (which value is named first, inverted order, alternative nouns), never by
-// loosening what is said.
+// the side and the distance ("directly to the left of", "Rosa's left-hand
+// neighbour", "two houses apart, Rosa on the left", "one lower than"), in the
+// words the content checker reads back (lib/riddles/HintWording.hpp).
+// Wordings are varied by a seeded choice among equivalent forms (which value
+// is named first, inverted order, alternative nouns), never by loosening what
+// is said.
 #pragma once
 
 #include <random>
@@ -32,13 +34,21 @@ private:
     std::string noun(int category, int value, bool variant);
     std::string has(int category, int value, bool variant);
     std::string hasNot(int category, int value);
-    std::string sidePhrase(int offset, bool variant) const;
+    std::string direction(const riddles::Condition& condition);
+    bool bare(int category, int value) const;     // the value names its holder by itself ("Rosa")
+    bool ownable(int category, int value) const;  // bare, and its category takes "'s"
+    std::string sideWord(int offset) const;
+    std::string sidePhrase(int offset, int form) const;
+    std::string placeCalled(int house);
+    static std::string possessive(const std::string& name);
     std::string ordinal(int house) const;
+    int choose(std::size_t slot, int forms);
     int pick(int n);
 
     const Sheet& sheet_;
     std::mt19937 random_;
     std::vector<int> last_;  // the form chosen last, per action
+    int lastSide_ = -1;      // the side phrase chosen last
 };
 
 // The hint-sentence builder's reading of sentence patterns: the sentence it

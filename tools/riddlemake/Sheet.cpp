@@ -67,10 +67,11 @@ riddles::Result<Sheet> decodeSheet(const json& j) {
                                   {"verbPlural", &s.place.verbPlural}, {"verbBase", &s.place.verbBase}, {"in", &s.place.in},
                                   {"subject", &s.place.subject}, {"stands", &s.place.stands}})
             if (auto e = text(*p, key, *field, false)) return Failure{"place: " + *e};
-        if (auto inv = p->find("inverted"); inv != p->end()) {
-            if (!inv->is_boolean()) return Failure{"place: inverted is not true or false"};
-            s.place.inverted = inv->get<bool>();
-        }
+        for (auto [key, field] : {std::pair{"inverted", &s.place.inverted}, {"compass", &s.place.compass}})
+            if (auto flag = p->find(key); flag != p->end()) {
+                if (!flag->is_boolean()) return Failure{std::string("place: ") + key + " is not true or false"};
+                *field = flag->get<bool>();
+            }
     }
     auto cats = j.find("categories");
     if (cats == j.end() || !cats->is_array() || cats->size() != 5) return Failure{"categories is not a list of five categories"};
@@ -87,6 +88,10 @@ riddles::Result<Sheet> decodeSheet(const json& j) {
         std::string placeNoun;
         if (auto e = text(cj, "placeNoun", placeNoun, false)) return Failure{where + *e};
         if (!placeNoun.empty()) cat.placeNoun = placeNoun;
+        if (auto flag = cj.find("possessive"); flag != cj.end()) {
+            if (!flag->is_boolean()) return Failure{where + "possessive is not true or false"};
+            cat.possessive = flag->get<bool>();
+        }
         auto values = cj.find("values");
         if (values == cj.end() || !values->is_array() || values->size() != 5) return Failure{where + "values is not a list of five"};
         for (std::size_t v = 0; v < 5; ++v) {

@@ -38,6 +38,7 @@ struct SheetCategory {
     Phrasing phrasing;
     std::optional<std::string> question;     // the question about a value of this category ("#value")
     std::optional<std::string> placeNoun;    // where the value names the place itself: "the #value cottage"
+    bool possessive = true;                  // a bare value takes "'s" well ("Rosa's"; not "Red Herrings's")
 };
 
 // How the places (houses, berths, stalls) are spoken of.
@@ -51,6 +52,7 @@ struct Place {
     std::string subject = "person";    // what one place holds
     std::string stands = "stands";     // said of a place itself ("the blue cottage stands ...")
     bool inverted = true;              // "In the third house lives ..." reads well
+    bool compass = false;              // the places run from west (place 1) to east: sides are "west" and "east"
 };
 
 struct Sheet {

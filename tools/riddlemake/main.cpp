@@ -85,13 +85,7 @@ int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs:
         if (!address || other == fileName || address->second != sheet.value().number) continue;
         if (auto t = toolfiles::readFile(entry.path())) files.push_back({other, *t});
     }
-    const auto problems = riddles::checkLibrary(files, facts);
-    for (const auto& p : problems) std::cout << name << ": " << riddles::formatProblem(p) << "\n";
-    if (!problems.empty()) return 1;
-    if (!toolfiles::writeFileAtomically(outFolder / fileName, recordText)) {
-        std::cout << name << ": " << (outFolder / fileName).string() << " could not be written\n";
-        return 1;
-    }
+    // Shown before the check, so that a writer sees the rows a problem is about.
     if (show) {
         for (const auto& r : record.value()["data"]) std::cout << r["name"].get<std::string>() << "\n";
         // How a symbolic riddle borrowing these categories words the same conditions.
@@ -102,6 +96,13 @@ int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs:
                 if (auto sentence = riddlemake::patternSentence(c, decoded.value().categoryes, *decoded.value().generateTexts))
                     std::cout << *sentence << (c.action == riddles::Action::Question ? "?" : "") << "\n";
         }
+    }
+    const auto problems = riddles::checkLibrary(files, facts);
+    for (const auto& p : problems) std::cout << name << ": " << riddles::formatProblem(p) << "\n";
+    if (!problems.empty()) return 1;
+    if (!toolfiles::writeFileAtomically(outFolder / fileName, recordText)) {
+        std::cout << name << ": " << (outFolder / fileName).string() << " could not be written\n";
+        return 1;
     }
     std::cerr << name << ": wrote " << (outFolder / fileName).string() << "\n";
     return 0;

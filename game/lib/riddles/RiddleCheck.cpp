@@ -6,6 +6,7 @@
 #include <set>
 
 #include "lib/riddles/HintRows.hpp"
+#include "lib/riddles/HintWording.hpp"
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
@@ -257,6 +258,9 @@ private:
             };
             expect(c.attribute1, c.value1);
             if (isTwoItemAction(c.action)) expect(c.attribute2, c.value2);
+            const std::string nameB = isTwoItemAction(c.action) ? resolveItem(rec.categoryes, c.attribute2, c.value2).name : std::string();
+            if (auto wrong = englishWordingProblem(row.name, c, resolveItem(rec.categoryes, c.attribute1, c.value1).name, nameB))
+                report(where + " " + *wrong);
         }
     }
 
