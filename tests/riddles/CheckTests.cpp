@@ -2,8 +2,11 @@
 // facts table it reads.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Files.hpp"
 #include "ReferenceCounter.hpp"
+#include "TestRecords.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
@@ -214,22 +217,225 @@ TEST(RiddleFacts, RowsResolveByNumberAndLanguage) {
     EXPECT_EQ(f.forNumber(250).priceInEffect, 10);
     EXPECT_EQ(f.forNumber(6).actions.at(Action::OneHouse), 1);
     EXPECT_EQ(f.forNumber(7).actions.at(Action::OneHouse), 2);
-    EXPECT_EQ(f.forNumber(53).solutions, 2);
+    EXPECT_EQ(f.forNumber(53).solutions, 1);
+    EXPECT_EQ(f.forNumber(145).solutions, 1);
     EXPECT_EQ(f.forNumber(26).presentActions.size(), 0u);
     EXPECT_EQ(f.forRecord("en", 145).priceKey, true);
     EXPECT_EQ(f.forRecord("fr", 145).priceKey, std::nullopt);
     EXPECT_EQ(f.forRecord("en", 100).priceKey, false);
-    EXPECT_EQ(f.forRecord("de", 24).questionHeadings, std::vector<std::string>{"Frage:."});
+    EXPECT_EQ(f.forRecord("de", 24).questionHeadings, std::vector<std::string>{"Frage:"});
     EXPECT_EQ(f.forRecord("de", 25).questionHeadings, std::vector<std::string>{"Frage:"});
     EXPECT_EQ(f.forRecord("it", 24).title, "^Riddle # 24$");
     EXPECT_EQ(f.forRecord("it", 43).title, "^Riddle # {n}( \\S.*)?$");
-    EXPECT_TRUE(f.forRecord("en", 103).videoTutorialURL);
-    EXPECT_FALSE(f.forRecord("de", 103).videoTutorialURL);
+    EXPECT_FALSE(f.forRecord("en", 103).videoTutorialURL);
+    EXPECT_TRUE(f.forRecord("de", 1).videoTutorialURL);
+    EXPECT_TRUE(f.general().videoLinks.empty());
+    // Facts about texts add up: the number's own and the language's.
+    EXPECT_EQ(f.forRecord("en", 53).values.size(), 4u);
+    EXPECT_EQ(f.forRecord("es", 53).values.size(), 2u);
+    EXPECT_EQ(f.forRecord("fr", 145).texts.size(), 2u);
+    EXPECT_EQ(f.forRecord("ru", 78).conditionKeys->front(), "action");
+    EXPECT_EQ(f.forRecord("uk", 78).conditionKeys->front(), "action");
+    EXPECT_EQ(f.forRecord("uk", 328).conditionKeys->front(), "attribute1");
+    EXPECT_FALSE(f.forRecord("en", 78).conditionKeys);
 
     for (const char* bad : {R"({"riddles": [{"riddle": 3, "colour": 1}]})", R"({"riddles": [{"algo": "head"}]})",
-                            R"({"riddles": [{"riddle": 3, "actions": {"besides": 1}}]})", R"({"languages": [{"numbers": []}]})"}) {
+                            R"({"riddles": [{"riddle": 3, "actions": {"besides": 1}}]})", R"({"languages": [{"numbers": []}]})",
+                            R"({"riddles": [{"riddle": 3, "fixed": [{"action": "inside"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "fixed": [{"hint": 2, "condition": 3}]}]})",
+                            R"({"riddles": [{"riddle": 3, "fixed": [{"hint": 2, "names": [3]}]}]})",
+                            R"({"riddles": [{"riddle": 3, "values": [{"category": 6, "matches": "a"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "values": [{"category": 2, "matches": "(unclosed"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "values": [{"category": 2, "matches": "a", "notMatches": "b"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "texts": [{"row": 2, "hint": 1, "matches": "a"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "texts": [{"rows": "some", "matches": "a"}]}]})",
+                            R"({"riddles": [{"riddle": 3, "conditionKeys": "sorted"}]})"}) {
         auto parsed = RiddleFacts::fromJsonText(bad);
         ASSERT_FALSE(parsed) << bad;
         EXPECT_EQ(parsed.error().rfind("facts table: ", 0), 0u) << parsed.error();
     }
+}
+
+namespace {
+
+// The shipped facts with a change: a row added, the general facts edited.
+RiddleFacts factsWith(const std::function<void(nlohmann::ordered_json&)>& change) {
+    auto j = parseJsonText(files::read(std::filesystem::path(QF_SOURCE_DIR) / "content/riddle_facts.json")).value();
+    change(j);
+    auto f = RiddleFacts::fromJsonText(j.dump());
+    EXPECT_TRUE(f) << f.error();
+    return f.value();
+}
+
+bool reports(const std::vector<CheckProblem>& problems, const std::string& part) {
+    return std::any_of(problems.begin(), problems.end(), [&](const CheckProblem& p) { return p.message.find(part) != std::string::npos; });
+}
+
+std::string listed(const std::vector<CheckProblem>& problems) {
+    std::string out;
+    for (const CheckProblem& p : problems) out += formatProblem(p) + "\n";
+    return out.empty() ? "no problem" : out;
+}
+
+// A twin of shipped English record n in another language, with the
+// language's heading rows and title form, its keys and nothing else changed.
+nlohmann::ordered_json twinOf(int n, const std::string& title, const std::string& question, const std::string& hints) {
+    auto r = shipped(n);
+    r.erase("generateTexts");
+    r.erase("price");
+    r["data"][0]["name"] = title;
+    r["data"][2]["name"] = question;
+    r["data"][4]["name"] = hints;
+    return r;
+}
+
+}  // namespace
+
+TEST(RiddleCheck, FactsAboutValuesTitlesRowsAndHintRows) {
+    struct Case {
+        int riddle;
+        void (*fault)(nlohmann::ordered_json&);
+        const char* message;
+    };
+    const Case cases[] = {
+        // The 6.9-litre engine at position 6, named by hint row 14.
+        {78, [](auto& r) { r["categoryes"][2][5]["name"] = "4.0 L V8"; }, "category 3, value 5 \"4.0 L V8\" must match 6[.,]9"},
+        {78, [](auto& r) { r["riddle_model"]["conditions"][14] = testrecords::condition(3, 3, 2, 3, "inside"); },
+         "hint 14 is \"inside\" 3/3 2/3 where a condition naming 3/5 is due"},
+        // The question item of 72 is a country, and two of the birthplaces are states.
+        {72, [](auto& r) { r["categoryes"][4][3]["name"] = "Utah (USA)"; }, "category 5, value 3 \"Utah (USA)\" must not match \\("},
+        {72, [](auto& r) { r["categoryes"][4][2]["name"] = "France"; }, "1 values of category 5 hold where 2 are due"},
+        // The shares of 74: titles and values with the percent sign, the Earth's land.
+        {74, [](auto& r) { r["titleCategoryes"][2] = "Share of land"; }, "titleCategoryes: title 3 \"Share of land\" must match ^% "},
+        {74, [](auto& r) { r["categoryes"][2][3]["name"] = "9 per cent"; }, "values of category 3 hold where 5 are due"},
+        {74, [](auto& r) { r["data"][1]["name"] = "The atlas of a fantasy world lists five empires."; }, "must not match per ?cent|[Ff]antasy"},
+        // The chef of 53 is a man.
+        {53, [](auto& r) { r["data"][12]["name"] = "08. She mastered soufflé at the school based in Lima (Peru)."; }, "data: row 13 \"08. She mastered"},
+        // 211 lists no values in its introduction; 328 is part 1 of its series.
+        {211, [](auto& r) { r["data"][1]["name"] = "The cities are Toronto and four others."; }, "the introduction names the value \"Toronto\""},
+        {328, [](auto& r) { r["data"][0]["name"] = "Riddle #328 The Air Museum"; }, "data: row 1 \"Riddle #328 The Air Museum\" must match"},
+        // German 30 keeps its amounts in category 5.
+        {30, [](auto& r) { r["categoryes"][4][1]["name"] = "white"; }, "4 values of category 5 hold where 5 are due"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.message);
+        const std::string name = "riddle_en_" + std::to_string(tc.riddle) + ".json";
+        ASSERT_TRUE(checkLibrary({{name, writeJsonText(shipped(tc.riddle))}}, files::facts()).empty());
+        auto r = shipped(tc.riddle);
+        tc.fault(r);
+        const auto p = checkLibrary({{name, writeJsonText(r)}}, files::facts());
+        EXPECT_TRUE(reports(p, tc.message)) << listed(p);
+    }
+}
+
+TEST(RiddleCheck, FactsOfOneLanguageBindOnlyItsRecords) {
+    const std::vector<RecordFile> english{{"riddle_en_78.json", writeJsonText(shipped(78))}};
+    // Russian records store every condition's keys action first.
+    auto ru = twinOf(78, "Загадка #78 Суперкары", "Вопрос:", "Подсказки:");
+    ru["data"][1]["name"] = "Читатели журнала выбрали пять суперкаров.";
+    auto p = checkLibrary(withRecord(english, "riddle_ru_78.json", ru), files::facts());
+    EXPECT_TRUE(reports(p, "stores its keys in another order than the records of its language, action first")) << listed(p);
+    for (auto& c : ru["riddle_model"]["conditions"]) {
+        nlohmann::ordered_json sorted;
+        for (const char* k : {"action", "attribute1", "attribute2", "value1", "value2"}) sorted[k] = c[k];
+        c = sorted;
+    }
+    p = checkLibrary(withRecord(english, "riddle_ru_78.json", ru), files::facts());
+    EXPECT_TRUE(p.empty()) << listed(p);
+    // The English record is not held to it.
+    EXPECT_TRUE(checkLibrary(english, files::facts()).empty());
+
+    // French 145 keeps the English names of its Vikings.
+    const std::vector<RecordFile> vikings{{"riddle_en_145.json", writeJsonText(shipped(145))}};
+    auto fr = twinOf(145, "Les 5 Vikings", "Question", "Indices");
+    fr["data"][3]["name"] = "Qui venait de Haukadalur (Islande) ?";
+    for (std::size_t i = 5; i < fr["data"].size(); ++i) fr["data"][i]["name"] = fr["data"][i]["name"].get<std::string>().substr(0, 4) + "Indice.";
+    const char* born[] = {"Entre 1015 et 1016", "vers 970", "vers 885", "vers 995", "vers 960"};
+    const char* lived[] = {"51 ans", "50 ans", "69 ans", "40 ans", "54 ans"};
+    for (std::size_t k = 0; k < 5; ++k) {
+        fr["categoryes"][1][k + 1]["name"] = born[k];
+        fr["categoryes"][4][k + 1]["name"] = lived[k];
+    }
+    fr["data"][1]["name"] = "Cinq Vikings de légende (Norvège, Danemark, Islande) des IXe au XIe siècles.";
+    p = checkLibrary(withRecord(vikings, "riddle_fr_145.json", fr), files::facts());
+    EXPECT_TRUE(p.empty()) << listed(p);
+    fr["categoryes"][0][2]["name"] = "Leif le Chanceux";
+    p = checkLibrary(withRecord(vikings, "riddle_fr_145.json", fr), files::facts());
+    EXPECT_TRUE(reports(p, "category 1, value 2 \"Leif le Chanceux\" is not the English name \"Leif Erikson\"")) << listed(p);
+    // A French introduction names no value.
+    fr["categoryes"][0][2]["name"] = "Leif Erikson";
+    fr["data"][1]["name"] = "Cinq Vikings, dont Leif Erikson.";
+    p = checkLibrary(withRecord(vikings, "riddle_fr_145.json", fr), files::facts());
+    EXPECT_TRUE(reports(p, "the introduction names the value \"Leif Erikson\"")) << listed(p);
+}
+
+TEST(RiddleCheck, OnlyVideosThatExistAreLinked) {
+    const std::string existing = "https://video.example.org/watch?v=abcdefghijk";
+    const RiddleFacts facts = factsWith([&](auto& j) {
+        j["general"]["videoLinks"] = nlohmann::ordered_json::array({existing});
+        j["riddles"].push_back({{"riddle", 3}, {"language", "en"}, {"videoTutorialURL", true}});
+    });
+    struct Case {
+        const char* link;  // nullptr: no key
+        const char* message;  // nullptr: no problem
+    };
+    const Case cases[] = {
+        {"", nullptr},
+        {"https://video.example.org/watch?v=abcdefghijk", nullptr},
+        {"https://video.example.org/watch?v=zzzzzzzzzzz", "links no video that exists"},
+        {"http://video.example.org/watch?v=abcdefghijk", "is not a secure link to a video"},
+        {nullptr, "carries no videoTutorialURL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link ? c.link : "(none)");
+        auto r = shipped(3);
+        if (c.link) {
+            // The key stands where the stored order puts it, before the model.
+            nlohmann::ordered_json ordered;
+            for (auto it = r.begin(); it != r.end(); ++it) {
+                if (it.key() == "riddle_model") ordered["videoTutorialURL"] = c.link;
+                ordered[it.key()] = it.value();
+            }
+            r = ordered;
+        }
+        const auto p = checkLibrary({{"riddle_en_3.json", writeJsonText(r)}}, facts);
+        if (c.message) EXPECT_TRUE(reports(p, c.message)) << listed(p);
+        else EXPECT_TRUE(p.empty()) << listed(p);
+    }
+}
+
+TEST(RiddleCheck, LeftAndRightSpeakOnlyOfPlaces) {
+    struct Case {
+        const char* sentence;
+        const char* problem;  // nullptr: every use is a place
+    };
+    const Case cases[] = {
+        {"Rosa trades directly to the left of Samuel.", nullptr},
+        {"Immediately to the right of the cheese seller trades Vera.", nullptr},
+        {"The baker lives two houses left of the potter.", nullptr},
+        {"Ulric's left-hand neighbour sells honey.", nullptr},
+        {"The stall on her far right sells bread.", nullptr},
+        {"The cottages are numbered from left to right.", nullptr},
+        {"The honey seller stands at the left end of the row.", nullptr},
+        {"Whoever sells apples stands further right than Tilda.", nullptr},
+        {"The leftmost stall belongs to Rosa, the rightmost to Vera.", nullptr},
+        {"The umbrella was left on the bus.", "\"was left on\""},
+        {"Whoever has ten minutes left drinks tea.", "\"minutes left drinks\""},
+        {"The captain plays on the left wing.", "\"the left wing\""},
+        {"She holds the flag in her right hand, to the left of Tom.", "\"her right hand\""},
+        {"Rosa stands right next to Samuel.", "\"stands right next\""},
+        {"Right after lunch Vera opens her stall.", "\"right after\""},
+        {"Tilda has the right of way.", "\"the right of\""},
+        {"Samuel left early, to the right of Rosa.", "\"samuel left early\""},
+    };
+    for (const Case& c : cases) {
+        const auto found = nonPlaceSideWord(c.sentence);
+        if (c.problem) EXPECT_EQ(found.value_or("nothing"), c.problem) << c.sentence;
+        else EXPECT_FALSE(found) << c.sentence << ": " << *found;
+    }
+    // The checker reports a hint row that uses one.
+    auto r = shipped(3);
+    r["data"][5]["name"] = "01. Ulric, who left the market early, sells honey.";
+    const auto p = checkLibrary({{"riddle_en_3.json", writeJsonText(r)}}, files::facts());
+    EXPECT_TRUE(reports(p, "hint row 1 uses \"who left the\" for something other than a place")) << listed(p);
 }

@@ -59,10 +59,12 @@ TEST(ModelMaker, SpecsFollowTheFacts) {
 }
 
 TEST(ModelMaker, MadeRecordsPassTheCheckerForFixedNumbers) {
-    // Numbers whose facts fix much: counts, fixed conditions, loose counts, two arrangements.
-    for (int number : {1, 2, 6, 17, 21, 43, 53, 72, 145, 329}) {
+    // Numbers whose facts fix much: counts, fixed conditions, hint rows that
+    // name a value, loose counts. Each with its own categories, which its
+    // facts about value names fit.
+    for (int number : {1, 2, 6, 8, 17, 21, 22, 43, 53, 72, 78, 145, 329}) {
         SCOPED_TRACE(number);
-        Sheet s = sheet(3, number);
+        Sheet s = sheet(number, number);
         if (number == 1) s.title = "Our first walk through the market, Riddle #1";
         auto spec = specFor(files::facts(), number, s.facts);
         ASSERT_TRUE(spec) << spec.error();

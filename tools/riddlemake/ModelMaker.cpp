@@ -200,29 +200,45 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
     while (static_cast<int>(found.size()) < spec.candidates && attempts < 600) {
         ++attempts;
         std::vector<Slot> slots(static_cast<std::size_t>(n));
-        // Actions and patterns of the places the facts fix.
+        std::vector<std::size_t> hintPlaces;
+        std::vector<std::size_t> questionPlaces;
+        for (std::size_t i = 0; i < slots.size(); ++i) (isQuestion[i] ? questionPlaces : hintPlaces).push_back(i);
+        // Actions and patterns of the places the facts fix: by place, by hint row or as a question.
+        std::vector<std::size_t> anyOfPlaces;
         for (const ConditionPattern& p : spec.fixed) {
-            Slot& s = slots[static_cast<std::size_t>(*p.condition - 1)];
+            const std::vector<std::size_t>& counted = p.question ? questionPlaces : hintPlaces;
+            const int k = p.hint ? *p.hint : p.question ? *p.question : *p.condition;
+            const int limit = p.condition ? n : static_cast<int>(counted.size());
+            if (k < 1 || k > limit) return Failure{"the fixed " + p.place() + " lies outside the model"};
+            Slot& s = slots[p.condition ? static_cast<std::size_t>(k - 1) : counted[static_cast<std::size_t>(k - 1)]];
             s.pattern = p;
             if (p.action) s.action = *p.action;
             if (p.sameCategory) s.sameCategory = p.sameCategory;
             if (p.attribute1 && p.attribute2) s.sameCategory = *p.attribute1 == *p.attribute2;
+            if (!p.action && !p.anyOf.empty()) anyOfPlaces.push_back(static_cast<std::size_t>(&s - slots.data()));
         }
-        std::vector<std::size_t> hintPlaces;
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            if (!isQuestion[i]) hintPlaces.push_back(i);
         for (std::size_t k = 0; k < spec.firstHints.size() && k < hintPlaces.size(); ++k) {
             Slot& s = slots[hintPlaces[k]];
             s.pattern = spec.firstHints[k];
             if (spec.firstHints[k].action) s.action = *spec.firstHints[k].action;
         }
-        // The remaining actions go to the remaining places in a random order.
+        // A place open to one of several actions takes one still to give; the
+        // remaining actions go to the remaining places in a random order.
         std::map<Action, int> left = spec.actions;
-        std::vector<std::size_t> open;
-        for (std::size_t i : hintPlaces) {
+        for (std::size_t i : hintPlaces)
             if (slots[i].pattern.action) --left[slots[i].action];
-            else open.push_back(i);
+        for (std::size_t i : anyOfPlaces) {
+            std::vector<Action> possible;
+            for (Action a : slots[i].pattern.anyOf)
+                if (left[a] > 0) possible.push_back(a);
+            if (possible.empty()) return Failure{"no action is left for " + slots[i].pattern.place()};
+            slots[i].action = possible[static_cast<std::size_t>(draw(static_cast<int>(possible.size())))];
+            slots[i].pattern.action = slots[i].action;
+            --left[slots[i].action];
         }
+        std::vector<std::size_t> open;
+        for (std::size_t i : hintPlaces)
+            if (!slots[i].pattern.action) open.push_back(i);
         std::vector<Action> pool;
         for (const auto& [a, k] : left) {
             if (k < 0) return Failure{"the fixed conditions hold more \"" + std::string(riddles::actionName(a)) + "\" than the counts allow"};

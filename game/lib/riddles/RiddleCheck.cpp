@@ -1,6 +1,7 @@
 #include "lib/riddles/RiddleCheck.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -84,6 +85,21 @@ std::vector<std::string> keysOf(const json& j) {
     return keys;
 }
 
+// The index of the condition a fixed pattern stands for: its place, the
+// condition of its hint row or its question.
+std::optional<std::size_t> placeOf(const ConditionPattern& p, const std::vector<Condition>& cs) {
+    if (p.condition) {
+        if (*p.condition < 1 || *p.condition > static_cast<int>(cs.size())) return std::nullopt;
+        return static_cast<std::size_t>(*p.condition - 1);
+    }
+    const bool question = p.question.has_value();
+    const int wanted = question ? *p.question : p.hint.value_or(0);
+    int k = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i)
+        if ((cs[i].action == Action::Question) == question && ++k == wanted) return i;
+    return std::nullopt;
+}
+
 class Checker {
 public:
     Checker(const RiddleFacts& facts, std::vector<CheckProblem>& problems) : facts_(facts), problems_(problems) {}
@@ -93,7 +109,11 @@ public:
         const RecordFacts f = facts_.forRecord(r.language, r.number);
         keys(r, f);
         texts(r, f);
-        if (r.language == "en") valueNames(r.record);
+        textFacts(r.record, f);
+        if (r.language == "en") {
+            valueNames(r.record);
+            placeWords(r.record);
+        }
         model(r.record, r.number, f);
         solutions(r.record.riddle_model, r.number, f.model);
     }
@@ -173,6 +193,11 @@ private:
                 report("riddle_model: condition " + std::to_string(i + 1) + " holds other keys than its five, or in another order");
                 break;
             }
+            if (f.conditionKeys && k != *f.conditionKeys) {
+                report("riddle_model: condition " + std::to_string(i + 1) + " stores its keys in another order than the records of its language, " +
+                       f.conditionKeys->front() + " first");
+                break;
+            }
         }
     }
 
@@ -216,8 +241,15 @@ private:
         }
         if (rec.videoTutorialURL.has_value() != f.videoTutorialURL)
             report(f.videoTutorialURL ? "carries no videoTutorialURL" : "carries a videoTutorialURL, which no record of this number holds");
-        if (rec.videoTutorialURL && facts_.general().videoLink && !matchesPattern(*facts_.general().videoLink, *rec.videoTutorialURL))
-            report("videoTutorialURL " + inQuotes(*rec.videoTutorialURL) + " is not a secure link to a video");
+        // A link, where one is carried, must be a secure video link and name a
+        // video that exists; an empty one means no video.
+        if (rec.videoTutorialURL && !rec.videoTutorialURL->empty()) {
+            const auto& g = facts_.general();
+            if (g.videoLink && !matchesPattern(*g.videoLink, *rec.videoTutorialURL))
+                report("videoTutorialURL " + inQuotes(*rec.videoTutorialURL) + " is not a secure link to a video");
+            else if (std::find(g.videoLinks.begin(), g.videoLinks.end(), *rec.videoTutorialURL) == g.videoLinks.end())
+                report("videoTutorialURL " + inQuotes(*rec.videoTutorialURL) + " links no video that exists");
+        }
         if (f.priceKey && rec.price.has_value() != *f.priceKey)
             report(*f.priceKey ? "stores no price, which its number's record of this language stores" : "stores a price, which no record of its number stores");
         const auto& prices = facts_.general().prices;
@@ -225,6 +257,83 @@ private:
             report("price " + std::to_string(*rec.price) + " is none of the prices " + list(prices));
         if (f.model.priceInEffect && rec.priceInEffect() != *f.model.priceInEffect)
             report("price " + std::to_string(rec.priceInEffect()) + " where " + std::to_string(*f.model.priceInEffect) + " is due");
+    }
+
+    // The facts a number or a language fixes about the texts: value names,
+    // category titles, rows.
+    void textFacts(const RiddleRecord& rec, const RecordFacts& f) {
+        auto name = [&](int c, int v) -> const std::string& {
+            return rec.categoryes[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(v)].name;
+        };
+        for (const ValueFact& v : f.values) {
+            const std::string where = "category " + std::to_string(v.category);
+            if (v.value) {
+                const std::string& n = name(v.category, *v.value);
+                if (!v.text.holds(n)) report(where + ", value " + std::to_string(*v.value) + " " + inQuotes(n) + " " + v.text.describe());
+                continue;
+            }
+            int holding = 0;
+            for (int k = 1; k <= 5; ++k) holding += v.text.holds(name(v.category, k)) ? 1 : 0;
+            const int due = v.count.value_or(5);
+            if (holding != due)
+                report(std::to_string(holding) + " values of " + where + " hold where " + std::to_string(due) + " are due: each " + v.text.describe());
+        }
+        if (rec.titleCategoryes)
+            for (const TitleFact& t : f.titles) {
+                const std::string& title = (*rec.titleCategoryes)[static_cast<std::size_t>(t.category - 1)];
+                if (!t.text.holds(title)) report("titleCategoryes: title " + std::to_string(t.category) + " " + inQuotes(title) + " " + t.text.describe());
+            }
+        for (const TextFact& t : f.texts) {
+            std::vector<std::size_t> rows;
+            std::size_t hintRow = 0;
+            for (std::size_t i = 0; i < rec.data.size(); ++i) {
+                const bool hint = rec.data[i].checkbox;
+                if (hint) ++hintRow;
+                const bool chosen = t.rows == TextFact::Rows::All || (t.rows == TextFact::Rows::Hints && hint) ||
+                                    (t.rows == TextFact::Rows::One && static_cast<int>(i) + 1 == t.at) ||
+                                    (t.rows == TextFact::Rows::Hint && hint && static_cast<int>(hintRow) == t.at);
+                if (chosen) rows.push_back(i);
+            }
+            if (rows.empty()) report("has no row " + std::to_string(t.at) + " for the text its number fixes");
+            for (std::size_t i : rows)
+                if (!t.text.holds(rec.data[i].name)) report("data: row " + std::to_string(i + 1) + " " + inQuotes(opening(rec.data[i].name)) + " " + t.text.describe());
+        }
+        if (f.introductionListsValues == false)
+            for (int c = 1; c <= 5; ++c)
+                for (int v = 1; v <= 5; ++v)
+                    if (containsWord(rec.data[1].name, name(c, v)))
+                        report("the introduction names the value " + inQuotes(name(c, v)) + ", where it lists no values");
+    }
+
+    // The first words of a long text, cut at a character boundary.
+    static std::string opening(const std::string& text) {
+        constexpr std::size_t Most = 60;
+        if (text.size() <= Most) return text;
+        std::size_t cut = Most;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        return text.substr(0, cut) + "...";
+    }
+
+    // Whether `word` stands in `text` with no letter or digit joined to it.
+    static bool containsWord(const std::string& text, const std::string& word) {
+        auto joins = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+        for (std::size_t at = text.find(word); !word.empty() && at != std::string::npos; at = text.find(word, at + 1)) {
+            const bool before = at > 0 && joins(text[at - 1]) && joins(word.front());
+            const bool after = at + word.size() < text.size() && joins(text[at + word.size()]) && joins(word.back());
+            if (!before && !after) return true;
+        }
+        return false;
+    }
+
+    // In English hints "left" and "right" speak of places only, so that no
+    // reader takes "left on the bus" or "right next to" for a side.
+    void placeWords(const RiddleRecord& rec) {
+        std::size_t k = 0;
+        for (const Row& row : rec.data) {
+            if (!row.checkbox) continue;
+            ++k;
+            if (auto word = nonPlaceSideWord(row.name)) report("hint row " + std::to_string(k) + " uses " + *word + " for something other than a place");
+        }
     }
 
     // English hints name both values of their condition exactly as the grid
@@ -353,10 +462,10 @@ private:
             if (!counts[a]) report("holds no " + inQuotes(actionName(a)) + " condition" + n);
 
         for (const ConditionPattern& p : m.fixed) {
-            const int place = *p.condition;
-            if (place < 1 || place > static_cast<int>(cs.size())) report("has no condition " + std::to_string(place) + ", which riddle " + std::to_string(number) + " fixes");
-            else if (!p.matches(cs[static_cast<std::size_t>(place - 1)]))
-                report("condition " + std::to_string(place) + " is " + describe(cs[static_cast<std::size_t>(place - 1)]) + " where " + p.describe() + " is due" + n);
+            const auto place = placeOf(p, cs);
+            if (!place) report("has no " + p.place() + ", which riddle " + std::to_string(number) + " fixes");
+            else if (!p.matches(cs[*place]))
+                report(p.place() + " is " + describe(cs[*place]) + " where " + p.describe() + " is due" + n);
         }
         std::vector<const Condition*> hints;
         for (const Condition& c : cs)
@@ -516,6 +625,15 @@ private:
             report("twin rule: price " + std::to_string(r.record.priceInEffect()) + " where " + ref.file + " has " + std::to_string(ref.record.priceInEffect()));
         if (ref.record.titleCategoryes.has_value() != r.record.titleCategoryes.has_value())
             report("twin rule: titleCategoryes present in one twin only");
+        if (ref.language == "en")
+            for (int c : facts_.forRecord(r.language, r.number).namesAsEnglish)
+                for (std::size_t k = 1; c >= 1 && c <= 5 && k < 6; ++k) {
+                    const std::string& mine = r.record.categoryes[static_cast<std::size_t>(c - 1)][k].name;
+                    const std::string& english = ref.record.categoryes[static_cast<std::size_t>(c - 1)][k].name;
+                    if (mine != english)
+                        report("category " + std::to_string(c) + ", value " + std::to_string(k) + " " + inQuotes(mine) + " is not the English name " +
+                               inQuotes(english));
+                }
     }
 
     const RiddleFacts& facts_;
@@ -525,6 +643,63 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> nonPlaceSideWord(std::string_view sentence) {
+    // Lower-case words of ASCII letters (a hyphen or apostrophe inside a word
+    // keeps it whole: "left-hand", "o'clock").
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i <= sentence.size(); ++i) {
+        const char ch = i < sentence.size() ? sentence[i] : ' ';
+        const bool letter = std::isalpha(static_cast<unsigned char>(ch)) != 0;
+        const bool joiner = (ch == '-' || ch == '\'') && !word.empty() && i + 1 < sentence.size() &&
+                            std::isalpha(static_cast<unsigned char>(sentence[i + 1])) != 0;
+        if (letter || joiner) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    auto in = [](const std::string& w, std::initializer_list<const char*> list) {
+        return std::any_of(list.begin(), list.end(), [&](const char* x) { return w == x; });
+    };
+    auto at = [&](std::size_t i) -> const std::string& {
+        static const std::string none;
+        return i < words.size() ? words[i] : none;
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w != "left" && w != "right") continue;
+        const std::string& next = at(i + 1);
+        // "left of", "right of" (but not "right of way").
+        if (next == "of" && at(i + 2) != "way") continue;
+        // "from left to right", "right to left".
+        if (next == "to" && (at(i + 2) == "left" || at(i + 2) == "right")) continue;
+        if (i >= 2 && at(i - 1) == "to" && (at(i - 2) == "left" || at(i - 2) == "right")) continue;
+        // "the left end", "its right neighbour".
+        if (in(next, {"side", "end", "edge", "neighbour", "neighbours", "neighbor", "neighbors", "corner", "half", "column"})) continue;
+        // "further left", "farthest right".
+        if (i >= 1 && in(at(i - 1), {"further", "farther", "furthest", "farthest"})) continue;
+        // "to the left", "on her far right", "from the left".
+        std::size_t back = i;
+        while (back >= 1 && in(at(back - 1), {"far", "very", "extreme", "immediate"})) --back;
+        // Unless a noun makes the word another side's: "on the left wing",
+        // "in her right hand", "the right answer".
+        const bool otherSense = in(next, {"wing", "winger", "back", "hand", "hands", "foot", "feet", "arm", "arms", "leg", "legs", "eye",
+                                          "eyes", "ear", "ears", "shoulder", "knee", "glove", "boot", "shoe", "lane", "bank", "turn",
+                                          "answer", "way", "time", "thing", "one", "choice", "moment", "track", "angle", "hook", "field"});
+        if (!otherSense && back >= 2 && in(at(back - 1), {"the", "its", "his", "her", "their", "your"}) &&
+            in(at(back - 2), {"to", "on", "at", "from", "towards", "toward"}))
+            continue;
+        std::string quoted = "\"";
+        if (i >= 1) quoted += at(i - 1) + " ";
+        quoted += w;
+        if (!next.empty()) quoted += " " + next;
+        return quoted + "\"";
+    }
+    return std::nullopt;
+}
 
 std::optional<std::pair<std::string, int>> parseRecordFileName(std::string_view name) {
     constexpr std::string_view prefix = "riddle_";

@@ -38,6 +38,13 @@ std::optional<std::pair<std::string, int>> parseRecordFileName(std::string_view 
 std::vector<CheckProblem> checkLibrary(const std::vector<RecordFile>& files, const RiddleFacts& facts,
                                        const CheckOptions& options = {});
 
+// Where an English sentence uses "left" or "right" for anything but a place
+// (a side, a direction along the row, an end of it): the word with its
+// neighbours in quotes, as "\"left on the\"". Nothing when every use is a
+// place: "to the left of", "on her right", "left of", "from left to right",
+// "the left end", "further right", "leftmost", "left-hand".
+std::optional<std::string> nonPlaceSideWord(std::string_view sentence);
+
 // "file: message".
 std::string formatProblem(const CheckProblem& problem);
 

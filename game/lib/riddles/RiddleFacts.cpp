@@ -1,6 +1,7 @@
 #include "lib/riddles/RiddleFacts.hpp"
 
 #include <algorithm>
+#include <regex>
 
 #include "lib/riddles/JsonText.hpp"
 
@@ -92,6 +93,14 @@ Problem asActionCounts(const json& v, std::map<Action, int>& out) {
     return std::nullopt;
 }
 
+Problem asItem(const json& v, std::pair<int, int>& out) {
+    std::vector<int> r;
+    if (auto p = asInts(v, r)) return p;
+    if (r.size() != 2) return std::string("is not an item [category, value]");
+    out = {r[0], r[1]};
+    return std::nullopt;
+}
+
 Problem asPattern(const json& v, ConditionPattern& out) {
     if (!v.is_object()) return std::string("is not an object");
     out = {};
@@ -103,17 +112,122 @@ Problem asPattern(const json& v, ConditionPattern& out) {
             Action a{};
             p = asAction(it.value(), a);
             out.action = a;
+        } else if (k == "actions") {
+            p = asActions(it.value(), out.anyOf);
         } else if (k == "sameCategory") {
             bool b = false;
             p = asBool(it.value(), b);
             out.sameCategory = b;
-        } else if (k == "condition" || k == "attribute1" || k == "value1" || k == "attribute2" || k == "value2") {
+        } else if (k == "names") {
+            std::pair<int, int> item;
+            p = asItem(it.value(), item);
+            out.names = item;
+        } else if (k == "condition" || k == "hint" || k == "question" || k == "attribute1" || k == "value1" || k == "attribute2" ||
+                   k == "value2" || k == "namesCategory") {
             p = asInt(it.value(), i);
-            (k == "condition" ? out.condition : k == "attribute1" ? out.attribute1 : k == "value1" ? out.value1 : k == "attribute2" ? out.attribute2 : out.value2) = i;
+            std::optional<int>& field = k == "condition"    ? out.condition
+                                        : k == "hint"       ? out.hint
+                                        : k == "question"   ? out.question
+                                        : k == "attribute1" ? out.attribute1
+                                        : k == "value1"     ? out.value1
+                                        : k == "attribute2" ? out.attribute2
+                                        : k == "value2"     ? out.value2
+                                                            : out.namesCategory;
+            field = i;
         } else {
             return "has the unknown field \"" + k + "\"";
         }
         if (p) return k + " " + *p;
+    }
+    return std::nullopt;
+}
+
+// "matches" or "notMatches", which must be a valid pattern.
+Problem asTextPattern(const json& v, TextPattern& out) {
+    const bool has = v.contains("matches");
+    const bool hasNot = v.contains("notMatches");
+    if (has == hasNot) return std::string("needs exactly one of matches and notMatches");
+    if (auto p = asString(v[has ? "matches" : "notMatches"], out.pattern)) return std::string(has ? "matches " : "notMatches ") + *p;
+    out.negated = hasNot;
+    try {
+        std::regex check(out.pattern);
+    } catch (const std::regex_error&) {
+        return "holds a pattern that does not compile: " + out.pattern;
+    }
+    return std::nullopt;
+}
+
+// The fields of an object beside its text pattern, each of them known.
+Problem onlyFields(const json& v, std::initializer_list<const char*> fields) {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() == "matches" || it.key() == "notMatches") continue;
+        if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return it.key() == f; }))
+            return "has the unknown field \"" + it.key() + "\"";
+    }
+    return std::nullopt;
+}
+
+Problem asValueFacts(const json& v, std::vector<ValueFact>& out) {
+    if (!v.is_array()) return std::string("is not a list");
+    for (const json& x : v) {
+        if (!x.is_object()) return std::string("holds an entry that is not an object");
+        if (auto p = onlyFields(x, {"category", "value", "count"})) return p;
+        ValueFact f;
+        if (!x.contains("category")) return std::string("holds an entry that names no category");
+        if (auto p = asInt(x["category"], f.category)) return "category " + *p;
+        int i = 0;
+        if (x.contains("value")) {
+            if (auto p = asInt(x["value"], i)) return "value " + *p;
+            f.value = i;
+        }
+        if (x.contains("count")) {
+            if (auto p = asInt(x["count"], i)) return "count " + *p;
+            f.count = i;
+        }
+        if (f.category < 1 || f.category > 5 || (f.value && (*f.value < 1 || *f.value > 5)) || (f.count && (*f.count < 0 || *f.count > 5)))
+            return std::string("holds an entry out of range");
+        if (f.value && f.count) return std::string("holds an entry with both a value and a count");
+        if (auto p = asTextPattern(x, f.text)) return p;
+        out.push_back(f);
+    }
+    return std::nullopt;
+}
+
+Problem asTitleFacts(const json& v, std::vector<TitleFact>& out) {
+    if (!v.is_array()) return std::string("is not a list");
+    for (const json& x : v) {
+        if (!x.is_object()) return std::string("holds an entry that is not an object");
+        if (auto p = onlyFields(x, {"category"})) return p;
+        TitleFact f;
+        if (!x.contains("category")) return std::string("holds an entry that names no category");
+        if (auto p = asInt(x["category"], f.category)) return "category " + *p;
+        if (f.category < 1 || f.category > 5) return std::string("holds a category out of range");
+        if (auto p = asTextPattern(x, f.text)) return p;
+        out.push_back(f);
+    }
+    return std::nullopt;
+}
+
+Problem asTextFacts(const json& v, std::vector<TextFact>& out) {
+    if (!v.is_array()) return std::string("is not a list");
+    for (const json& x : v) {
+        if (!x.is_object()) return std::string("holds an entry that is not an object");
+        if (auto p = onlyFields(x, {"row", "hint", "rows"})) return p;
+        TextFact f;
+        const int given = static_cast<int>(x.contains("row")) + static_cast<int>(x.contains("hint")) + static_cast<int>(x.contains("rows"));
+        if (given != 1) return std::string("holds an entry that does not name exactly one of row, hint and rows");
+        if (x.contains("rows")) {
+            std::string which;
+            if (auto p = asString(x["rows"], which)) return "rows " + *p;
+            if (which != "all" && which != "hints") return std::string("rows is neither \"all\" nor \"hints\"");
+            f.rows = which == "all" ? TextFact::Rows::All : TextFact::Rows::Hints;
+        } else {
+            f.rows = x.contains("row") ? TextFact::Rows::One : TextFact::Rows::Hint;
+            if (auto p = asInt(x[x.contains("row") ? "row" : "hint"], f.at)) return p;
+            if (f.at < 1) return std::string("holds a row number below 1");
+        }
+        if (auto p = asTextPattern(x, f.text)) return p;
+        out.push_back(f);
     }
     return std::nullopt;
 }
@@ -155,8 +269,10 @@ Problem apply(const json& row, int number, RecordFacts& f) {
         else if (k == "presentActions") p = asActions(v, m.presentActions);
         else if (k == "fixed") {
             p = asPatterns(v, m.fixed);
-            if (!p && std::any_of(m.fixed.begin(), m.fixed.end(), [](const ConditionPattern& c) { return !c.condition; }))
-                p = std::string("needs the condition place in every entry");
+            if (!p && std::any_of(m.fixed.begin(), m.fixed.end(), [](const ConditionPattern& c) {
+                    return static_cast<int>(c.condition.has_value()) + static_cast<int>(c.hint.has_value()) + static_cast<int>(c.question.has_value()) != 1;
+                }))
+                p = std::string("needs exactly one of condition, hint and question in every entry");
         }
         else if (k == "firstHints") p = asPatterns(v, m.firstHints);
         else if (k == "oneHouseHouses") { p = asInts(v, ints); m.oneHouseHouses = ints; }
@@ -196,6 +312,20 @@ Problem apply(const json& row, int number, RecordFacts& f) {
         }
         else if (k == "keys") p = asStrings(v, f.keys);
         else if (k == "keysAnywhere") p = asStrings(v, f.keysAnywhere);
+        else if (k == "conditionKeys") {
+            p = asString(v, s);
+            if (!p && s != "attribute1First" && s != "actionFirst") p = std::string("is neither \"attribute1First\" nor \"actionFirst\"");
+            f.conditionKeys = s == "actionFirst" ? std::vector<std::string>{"action", "attribute1", "attribute2", "value1", "value2"}
+                                                 : std::vector<std::string>{"attribute1", "value1", "attribute2", "value2", "action"};
+        }
+        else if (k == "values") p = asValueFacts(v, f.values);
+        else if (k == "titles") p = asTitleFacts(v, f.titles);
+        else if (k == "texts") p = asTextFacts(v, f.texts);
+        else if (k == "introductionListsValues") { p = asBool(v, b); f.introductionListsValues = b; }
+        else if (k == "namesAsEnglish") {
+            p = asInts(v, ints);
+            f.namesAsEnglish.insert(f.namesAsEnglish.end(), ints.begin(), ints.end());
+        }
         else return "has the unknown field \"" + k + "\"";
         if (p) return k + " " + *p;
     }
@@ -223,11 +353,17 @@ std::string rowName(const json& row) {
 
 bool ConditionPattern::matches(const Condition& c) const {
     if (action && c.action != *action) return false;
+    if (!action && !anyOf.empty() && std::find(anyOf.begin(), anyOf.end(), c.action) == anyOf.end()) return false;
     if (attribute1 && c.attribute1 != *attribute1) return false;
     if (value1 && c.value1 != *value1) return false;
     if (attribute2 && c.attribute2 != *attribute2) return false;
     if (value2 && c.value2 != *value2) return false;
     if (sameCategory && (c.attribute1 == c.attribute2) != *sameCategory) return false;
+    const bool twoItems = isTwoItemAction(c.action);
+    if (names && !(c.attribute1 == names->first && c.value1 == names->second) &&
+        !(twoItems && c.attribute2 == names->first && c.value2 == names->second))
+        return false;
+    if (namesCategory && c.attribute1 != *namesCategory && !(twoItems && c.attribute2 == *namesCategory)) return false;
     return true;
 }
 
@@ -237,6 +373,8 @@ std::string ConditionPattern::describe() const {
         s += '"';
         s += actionName(*action);
         s += '"';
+    } else if (!anyOf.empty()) {
+        for (std::size_t i = 0; i < anyOf.size(); ++i) s += std::string(i ? " or \"" : "\"") + std::string(actionName(anyOf[i])) + "\"";
     } else {
         s = "a condition";
     }
@@ -245,8 +383,26 @@ std::string ConditionPattern::describe() const {
     if (attribute2) s += " attribute2 " + std::to_string(*attribute2);
     if (value2) s += " value2 " + std::to_string(*value2);
     if (sameCategory) s += *sameCategory ? " within one category" : " across two categories";
+    if (names) s += " naming " + std::to_string(names->first) + "/" + std::to_string(names->second);
+    if (namesCategory) s += " naming a value of category " + std::to_string(*namesCategory);
     return s;
 }
+
+std::string ConditionPattern::place() const {
+    if (hint) return "hint " + std::to_string(*hint);
+    if (question) return "question " + std::to_string(*question);
+    return "condition " + std::to_string(condition.value_or(0));
+}
+
+bool TextPattern::holds(const std::string& text) const {
+    try {
+        return std::regex_search(text, std::regex(pattern)) != negated;
+    } catch (const std::regex_error&) {
+        return false;
+    }
+}
+
+std::string TextPattern::describe() const { return std::string(negated ? "must not match " : "must match ") + pattern; }
 
 Result<RiddleFacts> RiddleFacts::fromJsonText(std::string_view text) {
     auto parsed = parseJsonText(text);
@@ -265,6 +421,7 @@ Result<RiddleFacts> RiddleFacts::fromJsonText(std::string_view text) {
             else if (k == "hintRowsAtMost") p = asInt(it.value(), gf.hintRowsAtMost);
             else if (k == "prices") p = asInts(it.value(), gf.prices);
             else if (k == "videoLink") { std::string s; p = asString(it.value(), s); gf.videoLink = s; }
+            else if (k == "videoLinks") p = asStrings(it.value(), gf.videoLinks);
             else if (k == "actionRanges") {
                 if (!it.value().is_object()) p = std::string("is not an object");
                 else

@@ -7,13 +7,15 @@
 //
 // A number's facts are the general ones, then the language's, then every row
 // naming the number without a language, then every row naming it with the
-// language; a later row overrides the fields it gives.
+// language; a later row overrides the fields it gives, except the facts about
+// texts (values, titles, rows), which add up.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lib/riddles/RiddleModel.hpp"
@@ -21,18 +23,60 @@
 
 namespace riddles {
 
-// A partial condition: every field given must match.
+// A partial condition: every field given must match. It is placed by its
+// place in the condition list, by the hint row that states it (the k-th
+// condition that is not a question) or as the k-th question.
 struct ConditionPattern {
     std::optional<int> condition;  // 1-based place in the condition list
+    std::optional<int> hint;       // 1-based hint row
+    std::optional<int> question;   // 1-based among the questions
     std::optional<Action> action;
+    std::vector<Action> anyOf;     // one of these actions, where `action` is not given
     std::optional<int> attribute1;
     std::optional<int> value1;
     std::optional<int> attribute2;
     std::optional<int> value2;
-    std::optional<bool> sameCategory;  // attribute1 == attribute2
+    std::optional<bool> sameCategory;          // attribute1 == attribute2
+    std::optional<std::pair<int, int>> names;  // this item (category, value) is A or B
+    std::optional<int> namesCategory;          // A or B is a value of this category
 
     bool matches(const Condition& c) const;
     std::string describe() const;
+    // Where the pattern stands: "condition 7", "hint 14", "question 1".
+    std::string place() const;
+};
+
+// A text that must match (or must not match) a pattern: an ECMAScript regular
+// expression over the UTF-8 bytes.
+struct TextPattern {
+    std::string pattern;
+    bool negated = false;  // "notMatches"
+
+    bool holds(const std::string& text) const;  // false also for a broken pattern
+    std::string describe() const;
+};
+
+// Names of one category: one value's, or how many of the five (all five when
+// no count is given).
+struct ValueFact {
+    int category = 0;
+    std::optional<int> value;
+    std::optional<int> count;
+    TextPattern text;
+};
+
+struct TitleFact {
+    int category = 0;
+    TextPattern text;
+};
+
+// Rows of `data`: one row (1-based), one hint row, or every row or every hint
+// row at once.
+struct TextFact {
+    enum class Rows { One, Hint, All, Hints };
+    Rows rows = Rows::One;
+    int at = 0;
+    TextPattern text;
 };
 
 // One value trading houses with another in the second arrangement.
@@ -85,10 +129,18 @@ struct RecordFacts {
     std::vector<std::string> questionHeadings;
     std::vector<std::string> hintsHeadings;
     bool questionMarks = false;  // the question row holds one "?" per question
-    bool videoTutorialURL = false;
+    bool videoTutorialURL = false;  // carries the key; its link is empty or one of the videos that exist
     std::optional<bool> priceKey;  // whether `price` is stored
     std::vector<std::string> keys;           // allowed top-level keys in their stored order
     std::vector<std::string> keysAnywhere;   // allowed keys whose place is free
+    std::optional<std::vector<std::string>> conditionKeys;  // the stored order of every condition's keys
+    // What the texts say. These lists add up over the rows that name the
+    // record, where other fields are overridden.
+    std::vector<ValueFact> values;
+    std::vector<TitleFact> titles;
+    std::vector<TextFact> texts;
+    std::optional<bool> introductionListsValues;  // false: the introduction names no value
+    std::vector<int> namesAsEnglish;               // categories whose names are the English record's
 };
 
 struct LanguageFacts {
@@ -111,6 +163,7 @@ struct GeneralFacts {
     std::vector<int> prices;
     std::map<std::string, std::vector<Action>> algorithms;    // actions each algorithm writes
     std::optional<std::string> videoLink;                     // pattern of a solution-video link
+    std::vector<std::string> videoLinks;                      // the solution videos that exist; a record links no other
 };
 
 class RiddleFacts {
