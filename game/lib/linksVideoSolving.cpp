@@ -43,10 +43,11 @@ riddles::Result<LinksVideoSolving> LinksVideoSolving::fromJson(const engine::Jso
         if (!riddles::isLanguageId(language)) return riddles::Failure{where + ": not a language id"};
         const engine::Json& list = it.value();
         if (!list.is_array()) return riddles::Failure{where + ": not a list"};
-        if (list.size() != static_cast<std::size_t>(VideosPerLanguage))
-            return riddles::Failure{where + ": holds " + std::to_string(list.size()) + " links, not " +
+        if (list.size() > static_cast<std::size_t>(VideosPerLanguage))
+            return riddles::Failure{where + ": holds " + std::to_string(list.size()) + " links, more than " +
                                     std::to_string(VideosPerLanguage)};
         std::vector<VideoLink> links;
+        std::int64_t previous = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const engine::Json& entry = list[i];
             const std::string at = where + " entry " + std::to_string(i + 1);
@@ -54,17 +55,18 @@ riddles::Result<LinksVideoSolving> LinksVideoSolving::fromJson(const engine::Jso
                 return riddles::Failure{at + ": not {id, link}"};
             const engine::Json& id = entry["id"];
             const engine::Json& link = entry["link"];
-            if (!id.is_number_integer() || id.get<std::int64_t>() != static_cast<std::int64_t>(i + 1))
-                return riddles::Failure{at + ": id must be " + std::to_string(i + 1)};
+            if (!id.is_number_integer() || id.get<std::int64_t>() <= previous || id.get<std::int64_t>() > VideosPerLanguage)
+                return riddles::Failure{at + ": id must follow " + std::to_string(previous) + " and be at most " +
+                                        std::to_string(VideosPerLanguage)};
+            previous = id.get<std::int64_t>();
             if (!link.is_string() || !isVideoLink(link.get<std::string>()))
                 return riddles::Failure{at + ": not an https video address"};
             if (!addresses.insert(link.get<std::string>()).second)
                 return riddles::Failure{at + ": the address stands in another list too"};
-            links.push_back({static_cast<int>(i + 1), link.get<std::string>()});
+            links.push_back({static_cast<int>(previous), link.get<std::string>()});
         }
         table.links_.emplace(language, std::move(links));
     }
-    if (!table.links_.count("en")) return riddles::Failure{"no English list"};
     return table;
 }
 

@@ -4,10 +4,13 @@
 // the table alone and keeps no state.
 //
 // Form: an object from language id to a list of {id, link}; each list holds
-// the riddle numbers 1..10 in ascending order, each link an https address
-// whose last 11 characters are the video's id. No address stands in two
-// lists. A table that fails the check is not used at all: every riddle then
-// reads as having no video, which the screens show as "in development".
+// at most the riddle numbers 1..10, in ascending order, and only the videos
+// that exist: a list may be short or empty, and the table may hold no list
+// at all. Each link is an https address whose last 11 characters are the
+// video's id; no address stands in two lists. A table that fails the check
+// is not used at all: every riddle then reads as having no video, which the
+// screens show as "in development", as they do for every number the table
+// leaves out.
 #pragma once
 
 #include <engine/files.hpp>
@@ -29,7 +32,7 @@ class LinksVideoSolving {
 public:
     // The resource holding the table, below the resource folder.
     static constexpr const char* ResourceName = "lib/linksVideoSolving.json";
-    // Riddle numbers that have a video: 1..VideosPerLanguage.
+    // Riddle numbers that may have a video: 1..VideosPerLanguage.
     static constexpr int VideosPerLanguage = 10;
 
     LinksVideoSolving() = default;

@@ -56,16 +56,19 @@ inline fs::path shippedData() { return fs::path(QF_SOURCE_DIR) / "data"; }
 // (file name -> text) added to lib/riddles/ beside the shipped records.
 class Resources {
 public:
-    explicit Resources(const std::map<std::string, std::string>& extraRecords = {}) : dir_("resources") {
+    // `extraRecords` replace or add riddle records, `libFiles` other files of lib/ (the video table).
+    explicit Resources(const std::map<std::string, std::string>& extraRecords = {}, const std::map<std::string, std::string>& libFiles = {})
+        : dir_("resources") {
         const fs::path data = shippedData();
         for (const auto& entry : fs::directory_iterator(data)) {
             if (entry.path().filename() != "lib") fs::create_directory_symlink(entry.path(), dir_.path() / entry.path().filename());
         }
         fs::create_directories(dir_.path() / "lib/riddles");
         for (const auto& entry : fs::directory_iterator(data / "lib")) {
-            if (entry.path().filename() == "riddles") continue;
+            if (entry.path().filename() == "riddles" || libFiles.count(entry.path().filename().string())) continue;
             fs::create_symlink(entry.path(), dir_.path() / "lib" / entry.path().filename());
         }
+        for (const auto& [name, text] : libFiles) std::ofstream(dir_.path() / "lib" / name) << text;
         for (const auto& entry : fs::directory_iterator(data / "lib/riddles"))
             if (!extraRecords.count(entry.path().filename().string()))
                 fs::create_symlink(entry.path(), dir_.path() / "lib/riddles" / entry.path().filename());

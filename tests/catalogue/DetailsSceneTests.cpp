@@ -15,9 +15,12 @@ namespace {
 
 constexpr int Priced = 211;  // on page 15
 
+// A video for riddle 1: the shipped table has none yet, as no solution video exists.
+constexpr const char* Video1 = "https://video.quillfens.example/watch?v=en000000001";
+
 const rig::Resources& resources() {
-    static const rig::Resources r(
-        {{"riddle_en_211.json", riddles::writeJsonText(fixtures::recordJson(fixtures::conditions(), 10))}});
+    static const rig::Resources r({{"riddle_en_211.json", riddles::writeJsonText(fixtures::recordJson(fixtures::conditions(), 10))}},
+                                  {{"linksVideoSolving.json", std::string(R"({"en": [{"id": 1, "link": ")") + Video1 + R"("}]})"}});
     return r;
 }
 
@@ -114,9 +117,15 @@ TEST(DetailsScreen, VideoOpensOnlyTheRiddlesOwnWebAddress) {
     EXPECT_FALSE(g.shown("detailsEditButton"));
     g.tap("detailsYoutubeButton");
     ASSERT_EQ(g.host().native().openedUrls.size(), 1u);
-    EXPECT_EQ(g.host().native().openedUrls[0], g.app().linksVideoSolving.getLink(1, "en"));
+    EXPECT_EQ(g.host().native().openedUrls[0], Video1);
 
-    // Past riddle 10 there is no video: the button is dimmed and says so.
+    // A riddle the table lists no video for: the button is dimmed and says so.
+    open(2);
+    EXPECT_DOUBLE_EQ(button(g, "detailsYoutubeButton").alpha, 0.45);
+    g.tap("detailsYoutubeButton");
+    EXPECT_EQ(g.text("detailsMessage"), "In the process of development");
+    EXPECT_EQ(g.host().native().openedUrls.size(), 1u);
+    // Past riddle 10 there is none either.
     open(Priced);
     EXPECT_DOUBLE_EQ(button(g, "detailsYoutubeButton").alpha, 0.45);
     g.tap("detailsYoutubeButton");

@@ -27,23 +27,28 @@ engine::Json listOf(const std::string& prefix) {
 
 }  // namespace
 
-TEST(VideoLinks, ShippedTableHasNineListsOfTenDistinctAddresses) {
+TEST(VideoLinks, ShippedTableHasNineListsAndNoVideoThatDoesNotExist) {
+    // No solution video has been made yet, so every list is empty and no
+    // riddle links a page that is not there.
     auto json = engine::parseJson(*shippedFiles().readResource(LinksVideoSolving::ResourceName));
     ASSERT_TRUE(json);
     auto table = LinksVideoSolving::fromJson(*json);
     ASSERT_TRUE(table) << table.error();
-    std::set<std::string> languages, addresses;
+    std::set<std::string> languages;
     for (const auto& [language, list] : table.value().links()) {
         languages.insert(language);
-        for (const auto& entry : list) addresses.insert(entry.link);
+        EXPECT_TRUE(list.empty()) << language;
     }
     EXPECT_EQ(languages, (std::set<std::string>{"en", "uk", "ru", "fr", "pt", "es", "de", "it", "pl"}));
-    EXPECT_EQ(addresses.size(), 90u);
-    EXPECT_EQ(LinksVideoSolving::load(shippedFiles()).links().size(), 9u);
+    const LinksVideoSolving shipped = LinksVideoSolving::load(shippedFiles());
+    for (const char* language : {"en", "de", "ko"})
+        for (int n = 1; n <= 10; ++n) EXPECT_EQ(shipped.getLink(n, language), "") << language << " " << n;
 }
 
 TEST(VideoLinks, LookupFallsBackToEnglishOnlyForALanguageWithoutAList) {
-    const LinksVideoSolving table = LinksVideoSolving::load(shippedFiles());
+    auto built = LinksVideoSolving::fromJson(engine::Json{{"en", listOf("e")}, {"de", listOf("d")}});
+    ASSERT_TRUE(built) << built.error();
+    const LinksVideoSolving& table = built.value();
     const auto& en = table.links().at("en");
     const auto& de = table.links().at("de");
     EXPECT_EQ(table.getLink(3, "ko"), en[2].link);
@@ -57,6 +62,16 @@ TEST(VideoLinks, LookupFallsBackToEnglishOnlyForALanguageWithoutAList) {
     EXPECT_EQ(table.getLink(1, "xx"), en[0].link);
     // An empty table (a bad installation file) has no video for anything.
     EXPECT_EQ(LinksVideoSolving{}.getLink(1, "en"), "");
+    // A list holds only the videos that exist; a language with a list is
+    // not completed from the English one.
+    auto partial = LinksVideoSolving::fromJson(engine::Json{{"en", listOf("e")}, {"de", engine::Json::array({listOf("d")[1], listOf("d")[6]})}});
+    ASSERT_TRUE(partial) << partial.error();
+    EXPECT_EQ(partial.value().getLink(2, "de"), de[1].link);
+    EXPECT_EQ(partial.value().getLink(7, "de"), de[6].link);
+    EXPECT_EQ(partial.value().getLink(1, "de"), "");
+    auto noEnglish = LinksVideoSolving::fromJson(engine::Json{{"de", listOf("d")}});
+    ASSERT_TRUE(noEnglish) << noEnglish.error();
+    EXPECT_EQ(noEnglish.value().getLink(3, "ko"), "");
 }
 
 TEST(VideoLinks, TableFailsItsCheckAsAWhole) {
@@ -76,10 +91,12 @@ TEST(VideoLinks, TableFailsItsCheckAsAWhole) {
         {"a blank in the address", [](engine::Json& t) { t["de"][2]["link"] = "https://video.quillfens.example/wa tch?v=abcdefghijk"; }},
         {"no host", [](engine::Json& t) { t["de"][2]["link"] = "https:///abcdefghijk"; }},
         {"ids out of order", [](engine::Json& t) { std::swap(t["de"][2], t["de"][3]); }},
-        {"nine entries", [](engine::Json& t) { t["de"].erase(9); }},
+        {"an id twice", [](engine::Json& t) { t["de"][3]["id"] = 3; }},
+        {"an id past ten", [](engine::Json& t) { t["de"][9]["id"] = 11; }},
+        {"an id of zero", [](engine::Json& t) { t["de"][0]["id"] = 0; }},
+        {"eleven entries", [](engine::Json& t) { t["de"].push_back({{"id", 11}, {"link", "https://video.quillfens.example/watch?v=de000000011"}}); }},
         {"an address in two lists", [](engine::Json& t) { t["de"][4]["link"] = t["en"][4]["link"]; }},
         {"an unknown language", [](engine::Json& t) { t["xx"] = listOf("x"); }},
-        {"no English list", [](engine::Json& t) { t.erase("en"); }},
         {"an extra key", [](engine::Json& t) { t["de"][0]["title"] = "x"; }},
         {"a text id", [](engine::Json& t) { t["de"][0]["id"] = "1"; }},
     };
