@@ -148,7 +148,7 @@ struct IdenticalAllowedRule {
     KeyRef where;
     std::array<std::string_view, 4> entries;
 };
-inline constexpr std::array<IdenticalAllowedRule, 15> IdenticalToEnglishAllowed{{
+inline constexpr std::array<IdenticalAllowedRule, 16> IdenticalToEnglishAllowed{{
     {{"sceneDialogs", "buttonOk"}, {}},
     {{"sceneUsersRiddles", "tableRiddleLevel"}, {}},  // "#"
     {{"sceneDonate", "patreon"}, {}},
@@ -164,6 +164,7 @@ inline constexpr std::array<IdenticalAllowedRule, 15> IdenticalToEnglishAllowed{
     {{"sceneResult", "no"}, {"es", "it"}},                   // "NO": the same word
     {{"sceneDialogs", "buttonNo"}, {"es", "it"}},            // "No": the same word
     {{"sceneUsersRiddles", "tableRiddleVersion"}, {"fr"}},   // French "Version"
+    {{"sceneRiddleMenu", "shopButton"}, {"de"}},              // German "Shop", as the shop's title reads
 }};
 
 }  // namespace langcheck
