@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Deduction.hpp"
+#include "Figures.hpp"
 #include "Files.hpp"
 #include "ModelMaker.hpp"
 #include "Realiser.hpp"
@@ -115,9 +116,90 @@ TEST(Deduction, SolvesByReasoningOrSaysItCannot) {
     EXPECT_TRUE(e.solved);
     EXPECT_GT(e.rounds, 0);
     EXPECT_GT(e.difficulty(), d.difficulty());
-    // Two arrangements: no reasoning can decide.
+    // Two arrangements: no reasoning can decide, a what-if neither.
     const Condition loose[] = {makeCondition(1, 1, 1, 2, Action::Near)};
     EXPECT_FALSE(deduce(loose).solved);
+    EXPECT_FALSE(deduce(loose, 1).solved);
+}
+
+TEST(Deduction, AWhatIfStepTakesOverWherePropagationStops) {
+    // A model with one solution on which propagation comes to a standstill;
+    // one hypothesis, refuted by propagation, opens the rest.
+    struct C {
+        int a1, v1, a2, v2;
+        Action action;
+    };
+    const C model[] = {{2, 4, 2, 5, Action::NextRight}, {2, 3, 1, 2, Action::NextLeft}, {5, 3, 2, 3, Action::Inside}, {5, 4, 1, 4, Action::Inside},
+                       {1, 5, 4, 5, Action::Inside},    {3, 1, 5, 1, Action::Inside},   {2, 4, 1, 5, Action::NextRight}, {3, 2, 5, 2, Action::Inside},
+                       {2, 2, 3, 1, Action::NextLeft},  {1, 3, 3, 3, Action::Inside},   {3, 5, 0, 5, Action::OneHouse}, {5, 5, 3, 5, Action::Inside},
+                       {2, 1, 0, 0, Action::Question},  {3, 1, 4, 1, Action::Inside},   {4, 3, 5, 4, Action::InsideNot}, {4, 2, 0, 2, Action::OneHouse}};
+    std::vector<Condition> cs;
+    for (const C& c : model) cs.push_back(makeCondition(c.a1, c.v1, c.a2, c.v2, c.action));
+    ASSERT_EQ(countSolutions(cs, {.limit = 2}), 1);
+    const Deduction alone = deduce(cs);
+    EXPECT_FALSE(alone.solved);
+    EXPECT_FALSE(alone.byPropagation());
+    const Deduction withOne = deduce(cs, 1);
+    EXPECT_TRUE(withOne.solved);
+    EXPECT_EQ(withOne.whatIfSteps, 1);
+    EXPECT_FALSE(withOne.byPropagation());
+    EXPECT_GE(withOne.rounds, alone.rounds);
+    // A riddle that propagation solves takes no what-if even where one is allowed.
+    auto easy = decodeLibraryRecordText(files::read(files::library() / "riddle_en_4.json"));
+    ASSERT_TRUE(easy);
+    const Deduction d = deduce(easy.value().riddle_model.conditions, 1);
+    EXPECT_TRUE(d.byPropagation());
+}
+
+TEST(ModelMaker, MakesAModelThatNeedsOneWhatIfWhereTheSheetAsksForIt) {
+    auto spec = specFor(files::facts(), 262, nlohmann::ordered_json{{"numberRiddle", 1274}, {"whatIf", 1}, {"actions", {{"insideNot", 1}, {"inside", 8}}}});
+    ASSERT_TRUE(spec) << spec.error();
+    spec.value().candidates = 2;
+    std::mt19937 random(262);
+    auto made = makeModel(spec.value(), random);
+    ASSERT_TRUE(made) << made.error();
+    const auto& cs = made.value().model.conditions;
+    EXPECT_EQ(countSolutions(cs, {.limit = 2}), 1);
+    EXPECT_FALSE(deduce(cs).solved);
+    EXPECT_EQ(deduce(cs, 1).whatIfSteps, 1);
+    EXPECT_TRUE(deduce(cs, 1).solved);
+    EXPECT_EQ(std::count_if(cs.begin(), cs.end(), [](const Condition& c) { return c.action == Action::InsideNot; }), 1);
+    // Only a model with one solution can need one, and never more than one.
+    EXPECT_FALSE(specFor(files::facts(), 262, nlohmann::ordered_json{{"numberRiddle", 1274}, {"whatIf", 2}}));
+}
+
+TEST(Library, TheHardSectionNeedsWhatIfStepsAndNothingElseDoes) {
+    // The figures the model maker reports: riddle by riddle, and by bands of 50.
+    std::vector<RiddleFigures> figures;
+    for (int n = 1; n <= 331; ++n) {
+        auto record = decodeLibraryRecordText(files::read(files::library() / ("riddle_en_" + std::to_string(n) + ".json")));
+        ASSERT_TRUE(record) << n;
+        figures.push_back(figuresOf(n, record.value().riddle_model.conditions));
+    }
+    for (const RiddleFigures& f : figures) {
+        SCOPED_TRACE(f.number);
+        // Every riddle falls to reasoning: propagation, and at most one what-if from 251 on.
+        EXPECT_TRUE(f.deduction.solved);
+        if (f.number < 251) {
+            EXPECT_EQ(f.deduction.whatIfSteps, 0);
+        }
+        EXPECT_LE(f.deduction.rounds, 8);
+    }
+    const auto bands = bandFigures(figures, 50, 251);
+    ASSERT_EQ(bands.size(), 8u);
+    const BandFigures& hard = bands.back();
+    EXPECT_EQ(hard.from, 251);
+    EXPECT_EQ(hard.riddles, 81);
+    EXPECT_GE(hard.whatIf * 5, hard.riddles);  // at least one riddle in five
+    EXPECT_GT(hard.distances, 0);
+    // Propagation takes more rounds band after band.
+    for (std::size_t b = 1; b + 1 < bands.size(); ++b)
+        EXPECT_GT(bands[b].rounds * bands[b - 1].riddles, bands[b - 1].rounds * bands[b].riddles) << bands[b].from;
+    // The hard section holds more negatives than it did before it was remodelled (10) and distances, which it held none of.
+    EXPECT_GE(hard.withNegatives, 15);
+    EXPECT_GE(hard.withDistances, 8);
+    const std::string table = bandTable(bands);
+    EXPECT_NE(table.find("251-331"), std::string::npos);
 }
 
 TEST(Realiser, EverySentenceStatesItsConditionAsTheCheckerReadsIt) {

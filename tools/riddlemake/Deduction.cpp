@@ -53,8 +53,12 @@ void direct(std::span<const Condition> cs, Board& b) {
         }
         for (int c = 0; c < 5 && !b.broken; ++c) {
             Mask fixed = 0;
-            for (int v = 0; v < 5; ++v)
-                if (single(b.m[static_cast<std::size_t>(c * 5 + v)])) fixed |= b.m[static_cast<std::size_t>(c * 5 + v)];
+            for (int v = 0; v < 5; ++v) {
+                const Mask x = b.m[static_cast<std::size_t>(c * 5 + v)];
+                if (!single(x)) continue;
+                if (fixed & x) b.broken = true;  // two values of one category in one house
+                fixed |= x;
+            }
             for (int v = 0; v < 5; ++v) {
                 const Mask x = b.m[static_cast<std::size_t>(c * 5 + v)];
                 if (!single(x)) changed |= b.set(c * 5 + v, x & static_cast<Mask>(~fixed));
@@ -100,6 +104,52 @@ bool eliminate(std::span<const Condition> cs, Board& b) {
     return changed;
 }
 
+// Propagation to a standstill: direct steps, then rounds of eliminations,
+// each followed by direct steps again. Gives the rounds taken.
+int propagate(std::span<const Condition> cs, Board& b) {
+    int rounds = 0;
+    direct(cs, b);
+    while (!b.broken && b.placed() < 25) {
+        if (!eliminate(cs, b)) break;
+        ++rounds;
+        direct(cs, b);
+    }
+    return rounds;
+}
+
+// The refuted hypothesis after whose removal propagation places the most
+// values; false when no hypothesis fails.
+bool whatIf(std::span<const Condition> cs, Board& b, int& rounds) {
+    bool found = false;
+    Board best;
+    int bestRounds = 0;
+    for (int i = 0; i < 25; ++i) {
+        const Mask open = b.m[static_cast<std::size_t>(i)];
+        if (single(open)) continue;
+        for (int h = 0; h < 5; ++h) {
+            const Mask bit = static_cast<Mask>(1u << h);
+            if (!(open & bit)) continue;
+            Board trial = b;
+            trial.set(i, bit);
+            propagate(cs, trial);
+            if (!trial.broken) continue;
+            Board after = b;
+            after.set(i, static_cast<Mask>(open & ~bit));
+            const int r = propagate(cs, after);
+            if (!found || (!after.broken && (best.broken || after.placed() > best.placed()))) {
+                best = after;
+                bestRounds = r;
+                found = true;
+            }
+        }
+    }
+    if (found) {
+        b = best;
+        rounds += bestRounds;
+    }
+    return found;
+}
+
 }  // namespace
 
 double Deduction::difficulty() const {
@@ -108,7 +158,7 @@ double Deduction::difficulty() const {
     return 0.55 * chains + 0.45 * depth;
 }
 
-Deduction deduce(std::span<const Condition> cs) {
+Deduction deduce(std::span<const Condition> cs, int whatIfAllowed) {
     Board b;
     b.m.fill(All);
     for (const Condition& c : cs) {
@@ -119,11 +169,8 @@ Deduction deduce(std::span<const Condition> cs) {
     Deduction out;
     direct(cs, b);
     out.directItems = b.placed();
-    while (!b.broken && b.placed() < 25) {
-        if (!eliminate(cs, b)) break;
-        ++out.rounds;
-        direct(cs, b);
-    }
+    out.rounds = propagate(cs, b);
+    while (!b.broken && b.placed() < 25 && out.whatIfSteps < whatIfAllowed && whatIf(cs, b, out.rounds)) ++out.whatIfSteps;
     out.solved = !b.broken && b.placed() == 25;
     return out;
 }

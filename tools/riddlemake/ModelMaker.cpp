@@ -183,6 +183,9 @@ riddles::Result<ModelSpec> specFor(const riddles::RiddleFacts& facts, int number
     // reached by plain chains, one elimination round) and 0.75.
     spec.difficulty = sheet.value("difficulty", 0.38 + 0.35 * (number - 1) / 330.0);
     spec.candidates = sheetInt(sheet, "candidates").value_or(16);
+    spec.whatIf = sheetInt(sheet, "whatIf").value_or(0);
+    if (spec.whatIf < 0 || spec.whatIf > 1) return Failure{"facts.whatIf: a model needs no what-if step or exactly one"};
+    if (spec.whatIf && spec.solutions != 1) return Failure{"facts.whatIf: only a model with one solution can need a what-if step"};
     return spec;
 }
 
@@ -357,8 +360,8 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
         auto score = [&]() -> std::optional<Score> {
             if (riddles::countSolutions(cs, {.limit = target + 1}) != target) return std::nullopt;
             Score sc;
-            const Deduction d = deduce(cs);
-            sc.unsolved = target == 1 ? !d.solved : spec.questionsDifferInSecond && !secondAnswersDiffer();
+            const Deduction d = deduce(cs, spec.whatIf);
+            sc.unsolved = target == 1 ? !d.solved || d.whatIfSteps != spec.whatIf : spec.questionsDifferInSecond && !secondAnswersDiffer();
             if (spec.looseSolutions)
                 sc.looseGap = std::abs(riddles::countSolutions(cs, {.limit = *spec.looseSolutions + 1, .reading = riddles::DirectionReading::AnySide}) -
                                        *spec.looseSolutions);
@@ -377,7 +380,7 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
         }
         if (best.unsolved || best.looseGap) continue;
         if (spec.minimal && droppable(cs, target) == *spec.minimal) continue;
-        const Deduction d = deduce(cs);
+        const Deduction d = deduce(cs, spec.whatIf);
         MadeModel made;
         made.model.algo = spec.algo;
         made.model.numberRiddle = spec.numberRiddle;
@@ -386,7 +389,8 @@ riddles::Result<MadeModel> makeModel(const ModelSpec& spec, std::mt19937& random
         found.push_back(made);
         if (log)
             log("model " + std::to_string(found.size()) + ": difficulty " + std::to_string(d.difficulty()).substr(0, 4) + ", " +
-                std::to_string(d.directItems) + " values by plain chains, " + std::to_string(d.rounds) + " elimination rounds");
+                std::to_string(d.directItems) + " values by plain chains, " + std::to_string(d.rounds) + " elimination rounds" +
+                (d.whatIfSteps ? ", " + std::to_string(d.whatIfSteps) + " what-if" : std::string()));
     }
     if (found.empty()) return Failure{"no model found that meets the facts; loosen the sheet's facts or try another seed"};
     auto nearest = std::min_element(found.begin(), found.end(), [&](const MadeModel& a, const MadeModel& b) {

@@ -1,7 +1,8 @@
 // The model maker: finds well-formed models for a sheet of facts (counts per
 // action, question places, fixed conditions, the number of hint rows) whose
 // conditions leave exactly the required number of arrangements, that name no
-// question item in any hint, and that a reader can solve by reasoning alone.
+// question item in any hint, and that a reader can solve by reasoning alone:
+// by propagation, or where the sheet asks for it with exactly one what-if.
 // Among the models it finds it keeps the one whose difficulty lies nearest
 // the target: later riddles rest less on plain chains from a placed value and
 // more on eliminations.
@@ -41,6 +42,7 @@ struct ModelSpec {
     bool questionsDifferInSecond = false;                 // every question has another answer there
     std::optional<int> looseSolutions;  // arrangements left with nextLeft/nextRight read as anywhere on their side
     std::optional<bool> minimal;
+    int whatIf = 0;           // what-if steps a reader needs: 0 propagation alone, 1 exactly one
     double difficulty = 0.2;  // target, 0 easy .. 1 hard
     int candidates = 16;      // models compared before the nearest is kept
 };

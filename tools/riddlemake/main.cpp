@@ -4,10 +4,16 @@
 // checker first. README.md describes the sheet format.
 //
 //   riddlemake [--facts FILE] [--out FOLDER] [--new-model] [--show] SHEET...
+//   riddlemake --report [FOLDER]
 //
 // FOLDER defaults to the source tree's data/lib/riddles, FILE to its
 // content/riddle_facts.json. Exit status: 0 when every record was written,
 // 1 when a sheet failed (its problems printed), 2 on a usage error.
+//
+// --report prints what the English records of FOLDER ask of a reader, by
+// bands of 50 numbers and for the hard section from 251: the riddles that
+// need a what-if step, the rounds of propagation, the negative and the
+// distance conditions.
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +22,7 @@
 #include <random>
 #include <sstream>
 
+#include "Figures.hpp"
 #include "ModelMaker.hpp"
 #include "Realiser.hpp"
 #include "RecordBuilder.hpp"
@@ -30,6 +37,9 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The first number of the hard section.
+constexpr int HardSection = 251;
 
 int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs::path& outFolder, bool newModel, bool show) {
     const std::string name = sheetPath.string();
@@ -108,6 +118,28 @@ int make(const fs::path& sheetPath, const riddles::RiddleFacts& facts, const fs:
     return 0;
 }
 
+int report(const fs::path& folder) {
+    std::vector<riddlemake::RiddleFigures> figures;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto address = riddles::parseRecordFileName(entry.path().filename().string());
+        if (!address || address->first != "en") continue;
+        const auto text = toolfiles::readFile(entry.path());
+        auto record = text ? riddles::decodeLibraryRecordText(*text) : riddles::Result<riddles::RiddleRecord>(riddles::Failure{"cannot be read"});
+        if (!record) {
+            std::cerr << entry.path().string() << ": " << record.error() << "\n";
+            return 1;
+        }
+        figures.push_back(riddlemake::figuresOf(address->second, record.value().riddle_model.conditions));
+    }
+    if (error || figures.empty()) {
+        std::cerr << folder.string() << ": no English record\n";
+        return 2;
+    }
+    std::cout << riddlemake::bandTable(riddlemake::bandFigures(figures, 50, HardSection));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +148,13 @@ int main(int argc, char** argv) {
     bool newModel = false;
     bool show = false;
     std::vector<fs::path> sheets;
+    if (argc >= 2 && std::string(argv[1]) == "--report") {
+        if (argc > 3) {
+            std::cerr << "usage: riddlemake --report [FOLDER]\n";
+            return 2;
+        }
+        return report(argc == 3 ? fs::path(argv[2]) : outFolder);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--facts" && i + 1 < argc) factsPath = argv[++i];
