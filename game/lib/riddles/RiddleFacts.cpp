@@ -167,14 +167,32 @@ Problem onlyFields(const json& v, std::initializer_list<const char*> fields) {
     return std::nullopt;
 }
 
-Problem asValueFacts(const json& v, std::vector<ValueFact>& out) {
+// A list of objects, each with its known fields and a text pattern; `parse`
+// reads the fields beside the pattern.
+template <class Fact, class Parse>
+Problem asTextFactList(const json& v, std::initializer_list<const char*> fields, std::vector<Fact>& out, Parse parse) {
     if (!v.is_array()) return std::string("is not a list");
     for (const json& x : v) {
         if (!x.is_object()) return std::string("holds an entry that is not an object");
-        if (auto p = onlyFields(x, {"category", "value", "count"})) return p;
-        ValueFact f;
-        if (!x.contains("category")) return std::string("holds an entry that names no category");
-        if (auto p = asInt(x["category"], f.category)) return "category " + *p;
+        if (auto p = onlyFields(x, fields)) return p;
+        Fact f;
+        if (auto p = parse(x, f)) return p;
+        if (auto p = asTextPattern(x, f.text)) return p;
+        out.push_back(f);
+    }
+    return std::nullopt;
+}
+
+Problem asCategory(const json& x, int& out) {
+    if (!x.contains("category")) return std::string("holds an entry that names no category");
+    if (auto p = asInt(x["category"], out)) return "category " + *p;
+    if (out < 1 || out > 5) return std::string("holds a category out of range");
+    return std::nullopt;
+}
+
+Problem asValueFacts(const json& v, std::vector<ValueFact>& out) {
+    return asTextFactList(v, {"category", "value", "count"}, out, [](const json& x, ValueFact& f) -> Problem {
+        if (auto p = asCategory(x, f.category)) return p;
         int i = 0;
         if (x.contains("value")) {
             if (auto p = asInt(x["value"], i)) return "value " + *p;
@@ -184,36 +202,19 @@ Problem asValueFacts(const json& v, std::vector<ValueFact>& out) {
             if (auto p = asInt(x["count"], i)) return "count " + *p;
             f.count = i;
         }
-        if (f.category < 1 || f.category > 5 || (f.value && (*f.value < 1 || *f.value > 5)) || (f.count && (*f.count < 0 || *f.count > 5)))
+        if ((f.value && (*f.value < 1 || *f.value > 5)) || (f.count && (*f.count < 0 || *f.count > 5)))
             return std::string("holds an entry out of range");
         if (f.value && f.count) return std::string("holds an entry with both a value and a count");
-        if (auto p = asTextPattern(x, f.text)) return p;
-        out.push_back(f);
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 Problem asTitleFacts(const json& v, std::vector<TitleFact>& out) {
-    if (!v.is_array()) return std::string("is not a list");
-    for (const json& x : v) {
-        if (!x.is_object()) return std::string("holds an entry that is not an object");
-        if (auto p = onlyFields(x, {"category"})) return p;
-        TitleFact f;
-        if (!x.contains("category")) return std::string("holds an entry that names no category");
-        if (auto p = asInt(x["category"], f.category)) return "category " + *p;
-        if (f.category < 1 || f.category > 5) return std::string("holds a category out of range");
-        if (auto p = asTextPattern(x, f.text)) return p;
-        out.push_back(f);
-    }
-    return std::nullopt;
+    return asTextFactList(v, {"category"}, out, [](const json& x, TitleFact& f) { return asCategory(x, f.category); });
 }
 
 Problem asTextFacts(const json& v, std::vector<TextFact>& out) {
-    if (!v.is_array()) return std::string("is not a list");
-    for (const json& x : v) {
-        if (!x.is_object()) return std::string("holds an entry that is not an object");
-        if (auto p = onlyFields(x, {"row", "hint", "rows"})) return p;
-        TextFact f;
+    return asTextFactList(v, {"row", "hint", "rows"}, out, [](const json& x, TextFact& f) -> Problem {
         const int given = static_cast<int>(x.contains("row")) + static_cast<int>(x.contains("hint")) + static_cast<int>(x.contains("rows"));
         if (given != 1) return std::string("holds an entry that does not name exactly one of row, hint and rows");
         if (x.contains("rows")) {
@@ -221,15 +222,13 @@ Problem asTextFacts(const json& v, std::vector<TextFact>& out) {
             if (auto p = asString(x["rows"], which)) return "rows " + *p;
             if (which != "all" && which != "hints") return std::string("rows is neither \"all\" nor \"hints\"");
             f.rows = which == "all" ? TextFact::Rows::All : TextFact::Rows::Hints;
-        } else {
-            f.rows = x.contains("row") ? TextFact::Rows::One : TextFact::Rows::Hint;
-            if (auto p = asInt(x[x.contains("row") ? "row" : "hint"], f.at)) return p;
-            if (f.at < 1) return std::string("holds a row number below 1");
+            return std::nullopt;
         }
-        if (auto p = asTextPattern(x, f.text)) return p;
-        out.push_back(f);
-    }
-    return std::nullopt;
+        f.rows = x.contains("row") ? TextFact::Rows::One : TextFact::Rows::Hint;
+        if (auto p = asInt(x[x.contains("row") ? "row" : "hint"], f.at)) return p;
+        if (f.at < 1) return std::string("holds a row number below 1");
+        return std::nullopt;
+    });
 }
 
 Problem asPatterns(const json& v, std::vector<ConditionPattern>& out) {
