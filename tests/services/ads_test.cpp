@@ -108,6 +108,37 @@ TEST_F(SimulatedAdsTest, RewardedVideoGrantsItsRewardBeforeClosing) {
     EXPECT_FALSE(ads.isLoaded("rewardedVideo"));
 }
 
+// With no rewarded video to give (the installation's "simulatedAds" says
+// so) every load fails after the load time and nothing is ever ready; the
+// other kinds still fill.
+TEST(SimulatedAdsNoFill, ARewardedVideoNeverLoads) {
+    engine::HeadlessHost host;
+    engine::Runtime& rt = host.runtime();
+    const auto timing = engine::SimulatedAdsTiming::fromSettings(
+        engine::Json{{"rewardedVideoFill", false}, {"loadMs", 700}, {"startMs", "soon"}});
+    EXPECT_EQ(timing.loadMs, 700);
+    EXPECT_EQ(timing.startMs, 500);  // not a number: the default stays
+    engine::SimulatedAds ads(timing);
+    ads.attach(rt);
+    std::vector<Seen> seen;
+    ads.init([&](const AdsEvent& e) { seen.push_back({e.phase, e.type, e.isError, rt.now()}); }, "qfads-app-test");
+    host.advance(500);
+    seen.clear();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ads.load("rewardedVideo", "qfads-rewarded-test");
+        host.advance(700);
+        EXPECT_FALSE(ads.isLoaded("rewardedVideo"));
+    }
+    ads.load("interstitial", "qfads-interstitial-test");
+    host.advance(700);
+    EXPECT_TRUE(ads.isLoaded("interstitial"));
+    EXPECT_EQ(seen, (std::vector<Seen>{{Phase::Failed, "rewardedVideo", true, 1200},
+                                       {Phase::Failed, "rewardedVideo", true, 1900},
+                                       {Phase::Failed, "rewardedVideo", true, 2600},
+                                       {Phase::Loaded, "interstitial", false, 3300}}));
+    EXPECT_TRUE(engine::SimulatedAdsTiming::fromSettings(engine::Json::object()).rewardedVideoFill);
+}
+
 TEST_F(SimulatedAdsTest, MisuseIsReportedAsErrorEvents) {
     ads.init([this](const AdsEvent& e) { seen.push_back({e.phase, e.type, e.isError, rt.now()}); }, "qfads-app-test");
     ads.load("banner", "qfads-banner-test");  // before the service has started

@@ -7,6 +7,7 @@
 
 #include <engine/ads.hpp>
 #include <engine/analytics.hpp>
+#include <engine/json.hpp>
 #include <engine/audio.hpp>
 #include <engine/native.hpp>
 #include <engine/shell.hpp>
@@ -71,6 +72,13 @@ struct SimulatedAdsTiming {
     std::int64_t interstitialMs = 3000;  // an interstitial closes by itself after this
     std::int64_t rewardedVideoMs = 5000; // a rewarded video grants its reward and closes after this
     std::int64_t consentFormMs = 500;    // loadConsentForm() until "consent form loaded"
+    // False: the network has no rewarded video to give, so every load of one
+    // fails after loadMs and none is ever ready.
+    bool rewardedVideoFill = true;
+
+    // The defaults with what the installation setting "simulatedAds" holds
+    // ({"rewardedVideoFill": false}, say); anything of another type is ignored.
+    static SimulatedAdsTiming fromSettings(const Json& simulatedAds);
 };
 
 // A stand-in advertising network for a desktop that reports itself as an

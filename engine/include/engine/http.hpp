@@ -32,6 +32,10 @@ struct HttpRequest {
     // the whole exchange done within timeoutMs of the start.
     std::int64_t connectTimeoutMs = 10000;
     std::int64_t timeoutMs = 30000;
+    // A PEM file of the certificate authorities to trust for this request in
+    // place of the system's (a service with an authority of its own, such as
+    // a local test service). Certificates are checked either way.
+    std::optional<std::string> trustedCaFile;
 };
 
 // Every request that is not cancelled gets Began once, then Progress zero or

@@ -195,6 +195,26 @@ struct SimulatedAds::Impl {
     }
 };
 
+SimulatedAdsTiming SimulatedAdsTiming::fromSettings(const Json& simulatedAds) {
+    SimulatedAdsTiming t;
+    if (!simulatedAds.is_object()) return t;
+    auto number = [&](const char* key, std::int64_t& field) {
+        auto it = simulatedAds.find(key);
+        if (it != simulatedAds.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0) {
+            field = it->get<std::int64_t>();
+        }
+    };
+    number("startMs", t.startMs);
+    number("loadMs", t.loadMs);
+    number("interstitialMs", t.interstitialMs);
+    number("rewardedVideoMs", t.rewardedVideoMs);
+    number("consentFormMs", t.consentFormMs);
+    if (auto it = simulatedAds.find("rewardedVideoFill"); it != simulatedAds.end() && it->is_boolean()) {
+        t.rewardedVideoFill = it->get<bool>();
+    }
+    return t;
+}
+
 SimulatedAds::SimulatedAds(SimulatedAdsTiming timing) : impl_(std::make_unique<Impl>()) { impl_->timing = timing; }
 
 SimulatedAds::~SimulatedAds() = default;
@@ -235,6 +255,13 @@ void SimulatedAds::load(const std::string& kind, const std::string& unitId) {
     if (unitId.empty()) return s.fail(kind, "no advert unit id");
     if (s.loaded[kind] || s.loading[kind]) return;
     s.loading[kind] = true;
+    if (kind == RewardedVideo && !s.timing.rewardedVideoFill) {
+        s.later(s.timing.loadMs, [&s, kind] {
+            s.loading[kind] = false;
+            s.fail(kind, "no rewarded video to show");
+        });
+        return;
+    }
     s.later(s.timing.loadMs, [&s, kind] {
         s.loading[kind] = false;
         s.loaded[kind] = true;

@@ -284,7 +284,9 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options) : impl_(std::make_uniqu
     m.http = makeCurlHttp();
     m.native = std::make_unique<DesktopNative>([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     m.audio = makeMixerAudio(m.files->resourceDir());
-    m.ads = std::make_unique<SimulatedAds>();
+    const auto simulatedAds = installation.settings().find("simulatedAds");
+    m.ads = std::make_unique<SimulatedAds>(SimulatedAdsTiming::fromSettings(
+        simulatedAds != installation.settings().end() ? *simulatedAds : Json::object()));
     m.analytics = std::make_unique<LocalLogAnalytics>(m.files->documentsPath("analytics.log"));
     m.shell = makePosixShell();
 

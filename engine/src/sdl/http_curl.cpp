@@ -191,6 +191,10 @@ struct CurlHttp::Transfer {
         if (easy == nullptr) return std::string("cannot start a transfer");
 
         bool ok = setCommonOptions(easy, request.url, request.connectTimeoutMs, request.timeoutMs, errorBuffer);
+        if (request.trustedCaFile) {
+            ok = ok && curl_easy_setopt(easy, CURLOPT_CAINFO, request.trustedCaFile->c_str()) == CURLE_OK;
+            ok = ok && curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+        }
         ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
