@@ -126,6 +126,8 @@ bool Utility::testNetworkConnection() const {
     const std::string url = inst.text("probeUrl");
     std::int64_t timeoutMs = inst.number("probeTimeoutMs", 4000);
     if (timeoutMs <= 0 || timeoutMs > 60000) timeoutMs = 4000;
+    // An installation that names no probe page has nothing to probe: online.
+    if (url.empty()) return true;
     if (!(url.starts_with("http://") || url.starts_with("https://"))) {
         engine::log::warn("testNetworkConnection: the installation's probeUrl is not an http or https address");
         return false;

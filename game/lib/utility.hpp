@@ -63,7 +63,8 @@ public:
     // A blocking GET of the installation's probe address ("probeUrl") with
     // its time-out ("probeTimeoutMs", 4000 ms when absent): true when any
     // reply arrived. The screen stands still meanwhile, never longer than the
-    // time-out.
+    // time-out. An installation that names no probe address counts as
+    // online; one that names an address that is not http or https, offline.
     bool testNetworkConnection() const;
 
     // Makes one folder of the documents folder whose parent exists; every

@@ -83,6 +83,10 @@ private:
 // 2024-05-17 10:15:00.
 inline Calendar testCalendar() { return Calendar::fixed({2024, 5, 17, 10, 15, 0}, 1715940900); }
 
+// Installation settings that name a probe page: the headless host's HTTP
+// never reaches it, so every connectivity probe reports offline.
+inline engine::Json offlineProfile() { return engine::Json{{"probeUrl", "http://probe.invalid/index.php"}}; }
+
 struct Options {
     std::string language = "en";          // the device's preferred language
     engine::Json profile = engine::Json::object();

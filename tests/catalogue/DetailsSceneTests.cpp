@@ -101,7 +101,9 @@ TEST(DetailsScreen, APricedRiddleIsUnlockedOnceByCoinsForGood) {
 
 TEST(DetailsScreen, VideoOpensOnlyTheRiddlesOwnWebAddress) {
     rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    rig::Options offline;
+    offline.profile = rig::offlineProfile();
+    rig::Game g(resources(), documents.path(), offline);
     g.start();
     auto open = [&](int level) {
         if (g.current() == "scenes.detailsRiddle") g.tap("detailsBackButton");

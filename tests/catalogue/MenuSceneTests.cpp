@@ -153,7 +153,9 @@ TEST(MainMenu, ThirteenQuickTapsOnThePictureGiveThreeHundredCoins) {
 
 TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
     rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    rig::Options offline;
+    offline.profile = rig::offlineProfile();
+    rig::Game g(resources(), documents.path(), offline);
     g.start();
     const std::string development = "In the process of development";
     struct Case {

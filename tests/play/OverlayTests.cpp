@@ -54,7 +54,7 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
          }},
     };
     for (const auto& c : cases) {
-        fixtures::PlayHost ph;
+        fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
         ph.open(ph.thematic(1));
         openMenu(ph);
         ASSERT_TRUE(testkit::tap(ph.host(), std::string("riddleMenuRowFill_") + c.row)) << c.row;

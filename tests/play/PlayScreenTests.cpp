@@ -253,7 +253,7 @@ TEST(PlayScreen, TipsSpentElsewhereAreNotSpentTwice) {
 }
 
 TEST(PlayScreen, NoTipsOfflineShowsTheNoInternetMessageOnly) {
-    fixtures::PlayHost ph;
+    fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
     ph.setSettings(Json{{"countBonus", 0}});
     Riddle& r = ph.open(ph.thematic(4));
     EXPECT_EQ(dynamic_cast<engine::Text&>(testkit::get(ph.rt(), "txtBonus")).text(), "+");

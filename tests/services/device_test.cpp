@@ -152,8 +152,14 @@ TEST(ShippedInstallation, HoldsEveryAddressAndIdAndNoToken) {
     ASSERT_TRUE(j && j->is_object());
     Installation inst(*j);
     EXPECT_EQ(inst.text("riddleServiceToken", "absent"), "");
-    for (const char* key : {"riddleServiceUrl", "messageServerUrl", "googlePlayUrl", "amazonStoreUrl",
-                            "developerPageUrl", "videoChannelUrl", "homePageUrl", "adsPrivacyPolicyUrl", "probeUrl"}) {
+    // No service host is shipped that does not exist: the installation names
+    // its riddle service, message server and probe page, or none at all.
+    for (const char* key : {"riddleServiceUrl", "riddleServiceCaFile", "messageServerUrl", "probeUrl"}) {
+        EXPECT_EQ(inst.text(key, "absent"), "") << key;
+    }
+    EXPECT_EQ(inst.text("riddleServiceRaterId").size(), 32u);
+    for (const char* key : {"googlePlayUrl", "amazonStoreUrl", "developerPageUrl", "videoChannelUrl", "homePageUrl",
+                            "adsPrivacyPolicyUrl"}) {
         std::string url = inst.text(key);
         EXPECT_TRUE(engine::isOpenableUrl(url)) << key << " = " << url;
         EXPECT_EQ(url.rfind("mailto:", 0), std::string::npos) << key;

@@ -286,8 +286,15 @@ TEST(ConnectivityProbe, NoReplyWithinTheTimeOutIsOffline) {
     EXPECT_LT(ms, 2000);
 }
 
+TEST(ConnectivityProbe, NoProbeAddressCountsAsOnline) {
+    rig::Boot shipped;  // the shipped installation names no probe page
+    EXPECT_EQ(shipped.host.runtime().installation().text("probeUrl", "absent"), "");
+    EXPECT_TRUE(shipped.app.utility.testNetworkConnection());
+}
+
 TEST(ConnectivityProbe, OnlyHttpAddressesAreProbed) {
-    rig::Boot offline;  // the headless host's HTTP is offline
+    // The headless host's HTTP is offline, so a named page never answers.
+    rig::Boot offline(probeProfile("http://127.0.0.1:9/index.php", 300));
     EXPECT_FALSE(offline.app.utility.testNetworkConnection());
     auto http = engine::makeCurlHttp();
     rig::Boot file(probeProfile("file:///etc/passwd", 300), rig::testDay(), http.get());
