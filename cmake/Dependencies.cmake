@@ -12,6 +12,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Only the local riddle service (a test tool) draws PDFs with cairo; the game never links it.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
 find_path(CSV_INCLUDE_DIR csv.h REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)

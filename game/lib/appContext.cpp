@@ -32,7 +32,9 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       timers(rt),
       riddleLibrary(libraryReader(rt.files()), [](const std::string& line) { engine::log::warn(line); }),
       linksVideoSolving(LinksVideoSolving::load(rt.files())),
-      sklets(Sklets::load(rt.files())) {}
+      sklets(Sklets::load(rt.files())),
+      apiRequest(rt, constants),
+      pdfCreator(*this) {}
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {
     if (analyticsFlag) runtime.analytics().logEvent(category, action, label);

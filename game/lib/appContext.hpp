@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lib/advertising.hpp"
+#include "lib/apiRequest.hpp"
 #include "lib/calendar.hpp"
 #include "lib/constants.hpp"
 #include "lib/device.hpp"
@@ -12,6 +13,7 @@
 #include "lib/libValuesList.hpp"
 #include "lib/linksVideoSolving.hpp"
 #include "lib/oldRelease.hpp"
+#include "lib/pdfCreator.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
@@ -82,6 +84,10 @@ struct AppContext {
     // list, read once from the installation data.
     const LinksVideoSolving linksVideoSolving;
     const Sklets sklets;
+    // The riddle service client with its one `status`, and the PDF export
+    // that sends through it; both live for the whole run.
+    ApiRequest apiRequest;
+    PdfCreator pdfCreator;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

@@ -69,5 +69,7 @@ struct UsersRiddleFacts {
     std::string version;
 };
 void insertUsersRows(riddles::RiddleRecord& record, const UsersRiddleFacts& facts, const UsersRowsLabels& labels);
+// How many rows insertUsersRows puts above the riddle's own.
+inline constexpr std::size_t UsersRowsAdded = 2;
 
 }  // namespace details

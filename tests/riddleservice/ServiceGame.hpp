@@ -1,0 +1,116 @@
+// The game booted headless with a real HTTP client, pointed at a local
+// riddle service by its installation settings, resting on a bare screen on
+// which the PDF export draws.
+#pragma once
+
+#include "app.hpp"
+#include "lib/appContext.hpp"
+#include "lib/detailsList.hpp"
+#include "lib/riddles/RiddleCodec.hpp"
+#include "support/LogCapture.hpp"
+
+#include <engine/headless.hpp>
+#include <engine/http_curl.hpp>
+#include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace servicegame {
+
+inline std::filesystem::path dataDir() { return std::filesystem::path(QF_SOURCE_DIR) / "data"; }
+
+struct Bare : engine::Scene {};
+inline constexpr const char* Screen = "test.screen";
+
+class Game {
+public:
+    explicit Game(engine::Json profile, bool withHttp = true)
+        : http_(withHttp ? engine::makeCurlHttp() : nullptr),
+          host_(options(std::move(profile), http_.get())),
+          app_(host_.runtime(), AppContextOptions{Calendar::fixed({2024, 5, 17, 10, 15, 0}, 1715940900), std::nullopt}) {
+        registerScenes(app_);
+        testsupport::LogCapture quiet;
+        auto started = startApp(app_);
+        EXPECT_TRUE(started.ok());
+        rt().scenes().registerScene(Screen, [] { return std::make_unique<Bare>(); });
+        rt().scenes().gotoScene(Screen);
+        host_.flush();
+        // Short enough that a service that never answers ends within the test.
+        app_.apiRequest.options.timeoutMs = 2500;
+    }
+
+    engine::HeadlessHost& host() { return host_; }
+    engine::Runtime& rt() { return host_.runtime(); }
+    AppContext& app() { return app_; }
+    engine::Scene& screen() { return *rt().scenes().currentScene(); }
+
+    // Runs frames (16 ms of engine time each, with a little real time for the
+    // network) until `done` holds or `realMs` of real time have passed.
+    bool runUntil(const std::function<bool()>& done, int realMs = 8000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            host_.advance(16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    void setBalances(int coins, int pdf) {
+        ASSERT_TRUE(app_.settings.set("countCoins", coins));
+        ASSERT_TRUE(app_.settings.set("countPDF", pdf));
+    }
+    std::int64_t pdfLeft() { return app_.settings.balance(settings::Balance::PDF); }
+    bool replyFileThere() { return rt().files().exists(rt().files().documentsPath("setPDFToURL.json")); }
+
+    // English riddle `n` of the library.
+    riddles::RiddleRecord thematic(int n) {
+        auto loaded = app_.riddleLibrary.loadWithFallback("en", n);
+        EXPECT_TRUE(loaded.ok());
+        return *loaded.value();
+    }
+
+private:
+    static engine::HeadlessOptions options(engine::Json profile, engine::Http* http) {
+        engine::HeadlessOptions o;
+        o.resourceDir = dataDir();
+        o.profile = std::move(profile);
+        o.http = http;
+        return o;
+    }
+
+    std::unique_ptr<engine::Http> http_;
+    engine::HeadlessHost host_;
+    AppContext app_;
+};
+
+// A shipped users' riddle as stored, and as the details screen hands it on
+// with its author row and its language and version row above its own.
+struct UsersRiddle {
+    riddles::UsersRiddleFile stored;
+    riddles::RiddleRecord handedOn;
+};
+
+inline UsersRiddle shippedUsersRiddle(const std::string& hash) {
+    std::ifstream in(dataDir() / "lib/usersRiddles/riddles" / (hash + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto decoded = riddles::decodeUsersRiddleFileText(text.str());
+    EXPECT_TRUE(decoded.ok());
+    UsersRiddle u{decoded.value(), decoded.value().record};
+    details::insertUsersRows(u.handedOn, {u.stored.author.value_or(""), "uk", u.stored.version.value_or("")},
+                             {"Author", "Language", "Version"});
+    return u;
+}
+
+}  // namespace servicegame
