@@ -1,6 +1,7 @@
 #include "lib/pdfCreator.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/overlayParts.hpp"
 #include "lib/symbolicHint.hpp"
 
 #include <engine/log.hpp>
@@ -171,12 +172,7 @@ void PdfCreator::getPDF(engine::Scene& scene, const pdf::Source& source, pdf::Ex
     const engine::ScreenBounds& s = rt.screen();
     engine::Group& layer = display.newGroup(scene.view());
     layer.name = "pdfWaitLayer";
-    engine::RectObject& shade =
-        display.newRect(layer, (s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2, s.width(), s.height());
-    shade.name = "pdfWaitShade";
-    shade.setFillColor(LayerFill);
-    shade.addTouchListener([](const engine::TouchEvent&) { return true; });
-    shade.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDimLayer(display, layer, s, "pdfWaitShade").setFillColor(LayerFill);
     engine::TextOptions t;
     t.text = app_.languages.getTextByLanguage("sceneRiddle", "wait");
     t.font = engine::SystemFontBold;

@@ -1,10 +1,10 @@
 #include "scenes/shop.hpp"
 
-#include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
+#include "lib/imageButton.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -12,15 +12,19 @@
 #include <engine/widget_scroll.hpp>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
 constexpr const char* OpenFlag = "thisOpenSceneShop";
 const engine::Color Ink = engine::Color::rgb255(37, 39, 46);
-// Heights of the rows' bands and the gap between them, content units.
-constexpr double CoinsBandHeight = 70, RowGap = 20, TipsRowHeight = 140;
-// On a wide screen the panel stays as wide as on a phone.
-constexpr double PanelMaxWidth = 560;
+// Heights of a row's band and the gap between rows, content units.
+constexpr double RowHeight = 132, RowGap = 18;
+// On a wide screen the panel keeps a width that reads well.
+constexpr double PanelMaxWidth = 820;
+constexpr double TitleHeight = 86;
+// How long a message stands before it fades (ms): the economy's, the info texts.
+constexpr std::int64_t EconomyMessageMs = 1500, InfoMessageMs = 2500;
 
 engine::Text& newLabel(engine::Display& display, engine::Group& parent, const std::string& name,
                        const std::string& text, double x, double y, double size, engine::Align align,
@@ -39,29 +43,7 @@ engine::Text& newLabel(engine::Display& display, engine::Group& parent, const st
     return t;
 }
 
-// "Balance:", an icon and the value (returned, filled in later), in one line
-// from x = 20 at height y.
-struct BalanceLine {
-    const char* name;  // the parts are <name>BalanceLabel, <name>Icon, <name>Label
-    std::string icon;
-    double y;
-    double labelSize;
-    double iconSize;
-    double valueSize;
-    double maxLabelWidth;
-};
-
-engine::Text& newBalanceLine(engine::Display& display, engine::Group& band, const std::string& text,
-                             const BalanceLine& b) {
-    const std::string name = b.name;
-    engine::Text& label = newLabel(display, band, name + "BalanceLabel", text, 20, b.y, b.labelSize,
-                                   engine::Align::Left, 0);
-    fitText(label, b.maxLabelWidth, 0, 14);
-    const double iconLeft = 20 + label.contentWidth() + 10;
-    display.newImage(band, b.icon, iconLeft + b.iconSize / 2, b.y, b.iconSize, b.iconSize).name = name + "Icon";
-    return newLabel(display, band, name + "Label", "", iconLeft + b.iconSize + 6, b.y, b.valueSize,
-                    engine::Align::Left, 0, engine::SystemFontBold);
-}
+double panelWidth(const engine::ScreenBounds& screen) { return std::min(screen.width() - 40, PanelMaxWidth); }
 
 }  // namespace
 
@@ -71,15 +53,15 @@ void Shop::open(engine::SceneManager& scenes, ShopParams params) {
     showFreshOverlay(scenes, Name, std::move(params));
 }
 
-void Shop::roundButton(engine::Group& parent, const std::string& name, double x, double y, double size,
-                       const std::string& image, std::function<void()> onRelease) {
-    newOverButton(runtime(), parent, name, x, y, size, image, std::move(onRelease));
-}
-
 void Shop::create(const std::any& params) {
     if (const ShopParams* p = std::any_cast<ShopParams>(&params)) params_ = *p;
     runtime().scenes().setVariable(OpenFlag, true);
     removeBanner_ = settings::readBool(app_.settings.load().value_or(engine::Json::object()), "removeBanner", false);
+    CoinEconomyView economyView;
+    economyView.layerParent = &view();
+    economyView.say = [this](const std::string& text, EconomyMessage) { showShopMessage(text, EconomyMessageMs); };
+    economyView.changed = [this] { refreshLabels(); };
+    economy_ = std::make_unique<CoinEconomy>(app_, WaitLoopForm::Market, std::move(economyView));
 
     engine::Display& display = runtime().display();
     const engine::ScreenBounds& screen = runtime().screen();
@@ -87,93 +69,126 @@ void Shop::create(const std::any& params) {
 
     newDimLayer(display, view(), screen, "shopDim");
 
-    // A panel almost as large as the visible screen (on a wide screen no
-    // wider than a phone's); the rows stand at its top, and the messages
-    // appear in the room below them, at the screen's middle.
-    constexpr double TitleHeight = 90, BottomMargin = 24;
-    const double panelWidth = std::min(screen.width() - 40, PanelMaxWidth);
-    const double panelHeight = screen.height() - 40;
-    const double left = cx - panelWidth / 2, top = cy - panelHeight / 2;
-    newFramedPanel(display, view(), cx, cy, panelWidth, panelHeight, "shopPanel");
+    // A panel almost as large as the visible screen; the rows stand at its
+    // top, one under the other.
+    constexpr double BottomMargin = 24;
+    const double width = panelWidth(screen);
+    const double height = screen.height() - 40;
+    const double left = cx - width / 2, top = cy - height / 2;
+    newFramedPanel(display, view(), cx, cy, width, height, "shopPanel");
 
-    roundButton(view(), "shopBackButton", left + 45, top + 45, 50, "img/backButton", [this] {
+    newOverButton(runtime(), view(), "shopBackButton", left + 45, top + 45, 50, "img/backButton", [this] {
         logTap("Press button Back", "shop_BackButton");
         runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
     });
-
     engine::Text& title = newLabel(display, view(), "shopTitle", app_.languages.getTextByLanguage("sceneShop", "title"),
                                    cx, top + 45, 36, engine::Align::Center, 0.5, engine::SystemFontBold);
     // Clear of the back button on both sides.
-    fitText(title, panelWidth - 2 * 90, 0, 20);
+    fitText(title, width - 2 * 90, 0, 20);
 
-    // The rows, one under the other, in a view that scrolls when they outgrow the panel.
     engine::ScrollViewOptions so;
     so.left = left + 20;
     so.top = top + TitleHeight;
-    so.width = panelWidth - 40;
-    so.height = panelHeight - TitleHeight - BottomMargin + 4;
+    so.width = width - 40;
+    so.height = height - TitleHeight - BottomMargin + 4;
     so.horizontalScrollDisabled = true;
     so.isBounceEnabled = false;
     engine::ScrollView& rows = engine::newScrollView(runtime(), view(), so);
     rows.name = "shopRows";
-    const double w = so.width;
-    const std::string balanceText = app_.languages.getTextByLanguage("sceneRewardedVideo", "txtBalance");
 
-    // The coin balance the tips are paid from.
-    {
-        engine::Group& band = display.newGroup(rows.content());
-        band.name = "shopCoinsBand";
-        engine::RectObject& bg = display.newRoundedRect(band, w / 2, CoinsBandHeight / 2, w, CoinsBandHeight, 14);
-        bg.setFillColor(Ink.withAlpha(0.10f));
-        coinsLabel_ = &newBalanceLine(display, band, balanceText,
-                                      {"shopCoins", "img/shop/moneta.png", CoinsBandHeight / 2, 24, 32, 28, w - 160});
-    }
+    Row video;
+    video.id = "rewardedVideo";
+    video.title = app_.languages.getTextByLanguageByValue("sceneShop", "rewardedVideo", "#rewardedVideo#",
+                                                          economy_->videoReward());
+    video.balanceName = "shopCoins";
+    video.balanceIcon = "img/shop/moneta.png";
+    video.actionName = "shopButtonRewardedVideo";
+    video.actionImage = "img/shop/rewardedVideo";
+    video.onAction = [this] {
+        // In the simulator the reward comes at once and the tap is not logged.
+        if (!app_.device.isSimulator) logTap("Press button rewardedVideo", "shop_buttonRewardedVideo");
+        economy_->startWaitLoop();
+    };
+    coinsLabel_ = &buildRow(rows.content(), video, 0, so.width);
 
-    // The tips row: title, its balance below it; at the right the price, the
-    // buy button and the info button.
-    {
-        constexpr double RowTop = CoinsBandHeight + RowGap, RowHeight = TipsRowHeight;
-        engine::Group& band = display.newGroup(rows.content());
-        band.name = "shopTipsForCellsRow";
-        band.y = RowTop;
-        engine::RectObject& bg = display.newRoundedRect(band, w / 2, RowHeight / 2, w, RowHeight, 14);
-        bg.setFillColor(Ink.withAlpha(0.10f));
-
-        const double infoX = w - 34, buyX = infoX - 58, midY = RowHeight / 2;
-        roundButton(band, "shopTipsForCellsInfoButton", infoX, midY, 40, "img/shop/infoButton", [this] {
-            logTap("Press button tipsForCellsInfo", "shop_tipsForCellsInfoButton");
-            showShopMessage(app_.languages.getTextByLanguage("sceneShop", "tipsForCellsInfo"), 2500);
-        });
-        roundButton(band, "shopButtonCostTips", buyX, midY, 50, "img/shop/buyButton", [this] {
-            logTap("Press button CostTips", "shop_buttonCostTips");
-            buyTip();
-        });
-
-        // The price with the coin to its right, just left of the buy button.
-        const double coinX = buyX - 25 - 8 - 14;
-        display.newImage(band, "img/shop/moneta.png", coinX, midY, 28, 28).name = "shopCostIcon";
-        newLabel(display, band, "shopCostTips", std::to_string(app_.constants.countMonetToTips), coinX - 18, midY, 28,
-                 engine::Align::Right, 1, engine::SystemFontBold);
-
-        const double textWidth = coinX - 14 - 50 - 20;
-        engine::TextOptions t;
-        t.text = app_.languages.getTextByLanguage("sceneShop", "tipsForCells");
-        t.x = 20;
-        t.y = 18;
-        t.width = textWidth;
-        t.fontSize = 26;
-        t.font = engine::SystemFontBold;
-        t.color = Ink;
-        engine::Text& rowTitle = display.newText(band, t);
-        rowTitle.name = "shopTipsForCellsTitle";
-        rowTitle.anchorX = 0;
-        rowTitle.anchorY = 0;
-        fitText(rowTitle, 0, 62, 16);
-
-        tipsLabel_ = &newBalanceLine(display, band, balanceText,
-                                     {"shopTips", "img/shop/bonus.png", 108, 22, 34, 26, textWidth - 80});
-    }
+    Row tips;
+    tips.id = "tipsForCells";
+    tips.title = app_.languages.getTextByLanguage("sceneShop", "tipsForCells");
+    tips.cost = app_.constants.countMonetToTips;
+    tips.costName = "shopCostTips";
+    tips.balanceName = "shopTips";
+    tips.balanceIcon = "img/shop/bonus.png";
+    tips.actionName = "shopButtonCostTips";
+    tips.actionImage = "img/shop/buyButton";
+    tips.onAction = [this] {
+        logTap("Press button CostTips", "shop_buttonCostTips");
+        economy_->buyTip();
+    };
+    tipsLabel_ = &buildRow(rows.content(), tips, RowHeight + RowGap, so.width);
     refreshLabels();
+
+    // Messages stand at the screen's middle, or lower, in the room under the
+    // rows, where a short screen would put them over a row.
+    const double rowsBottom = so.top + 2 * RowHeight + RowGap;
+    messageY_ = std::max(cy, (rowsBottom + top + height) / 2);
+}
+
+// The row's band: the title at the top left and its balance below it; at the
+// right the info button, the action button left of it and, left of that,
+// the cost with its coin.
+engine::Text& Shop::buildRow(engine::Group& parent, const Row& row, double top, double width) {
+    engine::Display& display = runtime().display();
+    std::string capitalId = row.id;
+    capitalId[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalId[0])));
+    engine::Group& band = display.newGroup(parent);
+    band.name = "shop" + capitalId + "Row";
+    band.y = top;
+    engine::RectObject& bg = display.newRoundedRect(band, width / 2, RowHeight / 2, width, RowHeight, 14);
+    bg.setFillColor(Ink.withAlpha(0.10f));
+
+    const double midY = RowHeight / 2;
+    const double infoX = width - 34, actionX = infoX - 62;
+    newOverButton(runtime(), band, "shop" + capitalId + "InfoButton", infoX, midY, 42, "img/shop/infoButton",
+                  [this, id = row.id] {
+                      logTap("Press button " + id + "Info", "shop_" + id + "InfoButton");
+                      showShopMessage(app_.languages.getTextByLanguage("sceneShop", id + "Info"), InfoMessageMs);
+                  });
+    newOverButton(runtime(), band, row.actionName, actionX, midY, 60, row.actionImage, row.onAction);
+
+    double textRight = actionX - 30 - 16;
+    if (row.cost) {
+        const double coinX = actionX - 30 - 10 - 15;
+        display.newImage(band, "img/shop/moneta.png", coinX, midY, 30, 30).name = "shopCostIcon";
+        engine::Text& cost = newLabel(display, band, row.costName, std::to_string(*row.cost), coinX - 20, midY, 30,
+                                      engine::Align::Right, 1, engine::SystemFontBold);
+        textRight = coinX - 20 - cost.contentWidth() - 18;
+    }
+
+    const double textWidth = textRight - 20;
+    engine::TextOptions t;
+    t.text = row.title;
+    t.x = 20;
+    t.y = 16;
+    t.width = textWidth;
+    t.fontSize = 26;
+    t.font = engine::SystemFontBold;
+    t.color = Ink;
+    engine::Text& title = display.newText(band, t);
+    title.name = "shop" + capitalId + "Title";
+    title.anchorX = 0;
+    title.anchorY = 0;
+    fitText(title, 0, 64, 16);
+
+    // "Balance:", the icon and the value, on one line near the band's bottom.
+    const double lineY = RowHeight - 30;
+    engine::Text& label = newLabel(display, band, row.balanceName + "BalanceLabel",
+                                   app_.languages.getTextByLanguage("sceneRewardedVideo", "txtBalance"), 20, lineY, 22,
+                                   engine::Align::Left, 0);
+    fitText(label, textWidth - 90, 0, 14);
+    const double iconLeft = 20 + label.contentWidth() + 10;
+    display.newImage(band, row.balanceIcon, iconLeft + 16, lineY, 32, 32).name = row.balanceName + "Icon";
+    return newLabel(display, band, row.balanceName + "Label", "", iconLeft + 32 + 8, lineY, 26, engine::Align::Left, 0,
+                    engine::SystemFontBold);
 }
 
 void Shop::show(engine::ScenePhase phase, const std::any&) {
@@ -188,6 +203,8 @@ void Shop::hide(engine::ScenePhase phase) {
     engine::SceneManager& scenes = runtime().scenes();
     scenes.setVariable(OpenFlag, false);
     messages_.clear();
+    // An unfinished wait loop or reward poll ends here, its spinner with it.
+    economy_->cancelTimers();
     // By opener, the first that applies: the main menu, the details screen, the play screen.
     if (params_.isOpenToMenu) return;
     if (!params_.isOpenToDetailsRiddle && !params_.isOpenToRiddle) {
@@ -197,25 +214,6 @@ void Shop::hide(engine::ScenePhase phase) {
     }
     if (!params_.isOpenToDetailsRiddle && !removeBanner_) app_.advertising->showBanner();
     handBack<ShopHandler>(scenes, OpenFlag, [](ShopHandler& h) { h.shopHandler(); });
-}
-
-void Shop::buyTip() {
-    const std::int64_t price = app_.constants.countMonetToTips;
-    const std::int64_t coins = app_.settings.balance(settings::Balance::Coins);
-    if (coins < price) {
-        showShopMessage(app_.languages.getTextByLanguageByValue("sceneRewardedVideo", "noCoint", "#noCoint#",
-                                                                price - coins),
-                        1500);
-        return;
-    }
-    if (app_.settings.spend(settings::Balance::Coins, price)) {
-        if (!app_.settings.credit(settings::Balance::Bonus, 1)) {
-            // The tip could not be written: the coins go back.
-            engine::log::warn("shop: the tip could not be credited; the coins are given back");
-            app_.settings.credit(settings::Balance::Coins, price);
-        }
-    }
-    refreshLabels();
 }
 
 void Shop::refreshLabels() {
@@ -228,15 +226,15 @@ void Shop::showShopMessage(const std::string& text, std::int64_t delayMs) {
     MessageParams m;
     m.parent = &view();
     m.text = text;
-    m.y = (screen.minY + screen.maxY) / 2;
+    m.y = messageY_;
     // As wide as the panel allows, with some air at its sides.
-    m.width = std::min(screen.width() - 40, PanelMaxWidth) - 60;
+    m.width = panelWidth(screen) - 80;
     m.font = engine::SystemFontBold;
     m.fontSize = 30;
     m.colors = engine::colors::Black;
     m.delay = delayMs;
     m.time = 500;
-    messages_.show(m, engine::colors::White.withAlpha(0.93f)).name = "shopMessage";
+    messages_.show(m, engine::Color{1, 1, 1, 0.94f}).name = "shopMessage";
 }
 
 void Shop::logTap(const std::string& action, const std::string& label) {

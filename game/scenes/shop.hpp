@@ -1,9 +1,13 @@
-// The market overlay `scenes.shop`, where coins buy tips: over the main menu,
-// the play screen or the details screen. While it stands over the play screen
-// the banner advert is hidden. As it starts to hide it tells the play screen
-// or the details screen that the balances may have changed.
+// The market overlay `scenes.shop`, where rewarded videos turn into coins and
+// coins into tips: over the main menu, the play screen or the details screen.
+// Two rows, one under the other: the rewarded-video row runs the wait loop of
+// the coin economy and credits the video reward, the tips row buys one tip.
+// While it stands over the play screen the banner advert is hidden. As it
+// starts to hide it ends the wait loop and tells the play screen or the
+// details screen that the balances may have changed.
 #pragma once
 
+#include "lib/coinEconomy.hpp"
 #include "lib/screenMessages.hpp"
 
 #include <engine/scene.hpp>
@@ -11,9 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 struct AppContext;
 namespace engine {
@@ -52,16 +55,27 @@ public:
     // 60 ms fade. The openers test the connection first.
     static void open(engine::SceneManager& scenes, ShopParams params);
 
+    // The economy the overlay runs (for tests).
+    const CoinEconomy& economy() const { return *economy_; }
+
 private:
-    // An image button of `size` x `size` centred at (x, y), from `image` and
-    // its "Over" twin (paths without ".png").
-    void roundButton(engine::Group& parent, const std::string& name, double x, double y, double size,
-                     const std::string& image, std::function<void()> onRelease);
-    void buyTip();
+    // One row of the market; its row id names its texts and events.
+    struct Row {
+        std::string id;  // "rewardedVideo", "tipsForCells"
+        std::string title;
+        std::optional<int> cost;  // coins, shown at the right with a coin
+        std::string costName;
+        std::string balanceName;  // the balance line's parts: <name>BalanceLabel, <name>Icon, <name>Label
+        std::string balanceIcon;
+        std::string actionName;
+        std::string actionImage;  // without ".png"
+        std::function<void()> onAction;
+    };
+    // Builds the row at `top` of `parent`, `width` wide; gives its balance label.
+    engine::Text& buildRow(engine::Group& parent, const Row& row, double top, double width);
     void refreshLabels();
-    // A bold black message at the screen's middle, on a light plate that
-    // keeps it legible over the rows, clearing the one before; it stays
-    // `delayMs` and then fades over 500 ms.
+    // A bold black message on a light plate, clearing
+    // the one before; it stays `delayMs` and then fades over 500 ms.
     void showShopMessage(const std::string& text, std::int64_t delayMs);
     void logTap(const std::string& action, const std::string& label);
 
@@ -69,7 +83,9 @@ private:
     ShopParams params_;
     bool removeBanner_ = false;
     bool handedBack_ = false;
+    std::unique_ptr<CoinEconomy> economy_;
+    ScreenMessages messages_;
     engine::Text* coinsLabel_ = nullptr;
     engine::Text* tipsLabel_ = nullptr;
-    ScreenMessages messages_;
+    double messageY_ = 0;  // where the market's messages stand
 };
