@@ -2,6 +2,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
+#include "lib/gdpr/gdpr.hpp"
 #include "scenes/detailsRiddle.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
@@ -14,6 +15,7 @@
 #include "scenes/loadSaveRiddle.hpp"
 #include "scenes/activity.hpp"
 #include "scenes/result.hpp"
+#include "scenes/rewardedVideo.hpp"
 #include "scenes/shop.hpp"
 
 #include <engine/log.hpp>
@@ -30,7 +32,24 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
     scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
-    scenes.registerScene(Riddle::Name, [&app] { return std::make_unique<Riddle>(app); });
+    scenes.registerScene(RewardedVideo::Name, [&app] { return std::make_unique<RewardedVideo>(app); });
+    scenes.registerScene(Gdpr::Name, [&app] { return std::make_unique<Gdpr>(app); });
+    scenes.registerScene(GdprConfirmation::YesName,
+                         [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_yes"); });
+    scenes.registerScene(GdprConfirmation::NoName,
+                         [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_no"); });
+    scenes.registerScene(Riddle::Name, [&app] {
+        RiddleHooks hooks;
+        hooks.getPDF = [&app](engine::Scene& scene, const play::PlayParams& params) {
+            pdf::Source source;
+            source.record = &params.riddleData;
+            source.symbolicRiddle = params.symbolicRiddle;
+            source.dynamicSymbolicRiddle = params.dynamicSymbolicRiddle;
+            source.rowsAddedAbove = params.rowsAddedAbove;
+            app.pdfCreator.getPDF(scene, source);
+        };
+        return std::make_unique<Riddle>(app, std::move(hooks));
+    });
     scenes.registerScene(Activity::Name, [&app] { return std::make_unique<Activity>(app); });
     scenes.registerScene(RiddleMenu::Name, [&app] { return std::make_unique<RiddleMenu>(app); });
     scenes.registerScene(LoadSaveRiddle::Name, [&app] { return std::make_unique<LoadSaveRiddle>(app); });

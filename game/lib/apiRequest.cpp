@@ -1,5 +1,7 @@
 #include "lib/apiRequest.hpp"
 
+#include "lib/utility.hpp"
+
 #include <engine/log.hpp>
 #include <engine/native.hpp>
 #include <engine/runtime.hpp>
@@ -41,14 +43,6 @@ std::string hostOf(std::string_view url) {
     return std::string(rest.substr(0, rest.find(':')));
 }
 
-bool hasScheme(std::string_view url, std::string_view scheme) {
-    if (url.size() < scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isLoopbackAddress(std::string_view url) {
@@ -68,9 +62,8 @@ bool isLoopbackAddress(std::string_view url) {
 }
 
 bool isOpenablePdfAddress(const std::string& url) {
-    if (!engine::isOpenableUrl(url)) return false;
-    if (hasScheme(url, "https://")) return true;
-    return hasScheme(url, "http://") && isLoopbackAddress(url);
+    if (!isWebAddress(url)) return false;
+    return hasUrlScheme(url, "https://") || isLoopbackAddress(url);
 }
 
 }  // namespace api
@@ -78,8 +71,7 @@ bool isOpenablePdfAddress(const std::string& url) {
 namespace {
 
 bool isHttpsBase(const std::string& url) {
-    return url.size() > 8 && url.compare(0, 8, "https://") == 0 && engine::isOpenableUrl(url) &&
-           url.find_first_of("?#") == std::string::npos;
+    return hasUrlScheme(url, "https://") && isWebAddress(url) && url.find_first_of("?#") == std::string::npos;
 }
 
 }  // namespace

@@ -166,7 +166,19 @@ void PdfCreator::getPDF(engine::Scene& scene, const pdf::Source& source, pdf::Ex
     }
     ++waiting_;
 
-    // The blocking layer and the wait text.
+    engine::Group& layer = showBackground(scene, exp->options.form);
+    engine::Text& wait = dynamic_cast<engine::Text&>(*layer.find("pdfWaitText"));
+    exp->layer = &layer;
+    exp->layerAlive = layer.liveness();
+
+    // The refresh of the wait text runs on the screen's own timers.
+    std::weak_ptr<void> waitAlive = wait.liveness();
+    exp->poll = scene.every(PollMs, engine::Timers::Forever, [this, &wait, waitAlive](const engine::TimerEvent&) {
+        if (!waitAlive.expired()) wait.setText(app_.languages.getTextByLanguage("sceneRiddle", "wait"));
+    });
+}
+
+engine::Group& PdfCreator::showBackground(engine::Scene& scene, pdf::Form form) {
     engine::Runtime& rt = scene.runtime();
     engine::Display& display = rt.display();
     const engine::ScreenBounds& s = rt.screen();
@@ -178,28 +190,31 @@ void PdfCreator::getPDF(engine::Scene& scene, const pdf::Source& source, pdf::Ex
     t.font = engine::SystemFontBold;
     t.fontSize = WaitTextSize;
     t.color = Accent;
-    if (exp->options.form == pdf::Form::CoinsOverlay) {
+    t.width = s.width() - 60;
+    if (form == pdf::Form::CoinsOverlay) {
         t.align = engine::Align::Right;
         t.x = s.maxX - 30;
         t.y = s.maxY - 40;
-        t.width = s.width() - 60;
     } else {
         t.align = engine::Align::Center;
         t.x = s.centerX;
         t.y = s.centerY;
-        t.width = s.width() - 60;
     }
     engine::Text& wait = display.newText(layer, t);
     wait.name = "pdfWaitText";
-    if (exp->options.form == pdf::Form::CoinsOverlay) wait.anchorX = 1;
-    exp->layer = &layer;
-    exp->layerAlive = layer.liveness();
-
-    // The refresh of the wait text runs on the screen's own timers.
-    std::weak_ptr<void> waitAlive = wait.liveness();
-    exp->poll = scene.every(PollMs, engine::Timers::Forever, [this, &wait, waitAlive](const engine::TimerEvent&) {
-        if (!waitAlive.expired()) wait.setText(app_.languages.getTextByLanguage("sceneRiddle", "wait"));
-    });
+    if (form == pdf::Form::CoinsOverlay) wait.anchorX = 1;
+    // A dark plate keeps the text legible over whatever the screen shows.
+    const double oneLine = display.textEngine().layout(wait.text(), wait.style(), 0, wait.align())->size.width;
+    const double plateWidth = std::min(oneLine, wait.contentWidth()) + 48;
+    const double plateX = form == pdf::Form::CoinsOverlay ? t.x - plateWidth / 2 + 24 : t.x;
+    engine::RectObject& plate =
+        display.newRoundedRect(layer, plateX, t.y, plateWidth, wait.contentHeight() + 28, 14);
+    plate.name = "pdfWaitPlate";
+    plate.setFillColor(engine::Color::rgb255(37, 39, 46, 0.94f));
+    plate.setStrokeColor(Accent);
+    plate.strokeWidth = 2;
+    layer.insertAt(plate, layer.indexOf(wait));
+    return layer;
 }
 
 PdfCreator::PdfCreator(AppContext& app) : app_(app), messages_(app.runtime, app.utility) {}

@@ -26,6 +26,7 @@
 
 struct AppContext;
 namespace engine {
+class Group;
 class Scene;
 }
 
@@ -89,6 +90,10 @@ public:
     // caller has checked that a PDF download is left. Without a usable
     // riddle service the export says so and spends nothing.
     void getPDF(engine::Scene& scene, const pdf::Source& source, pdf::ExportOptions options = {});
+
+    // Puts the blocking layer with the wait text over `scene` in the form's
+    // place; the layer is the scene's and goes with it.
+    engine::Group& showBackground(engine::Scene& scene, pdf::Form form);
 
     // The request for `source` in the current interface language.
     engine::Json getRiddle(const pdf::Source& source);

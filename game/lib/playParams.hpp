@@ -22,6 +22,7 @@
 #include <engine/scene.hpp>
 
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,10 @@ struct PlayParams : KindFlags {
     // The effect with which the loading screen enters the play screen; no
     // opener sets it, so the play screen is entered without one.
     std::optional<engine::SceneEffect> effect;
+    // Rows the opener put above the riddle's own in `riddleData.data` (the
+    // author, and the language and version, of a users' riddle); shown in
+    // play, left out of a PDF of the riddle.
+    std::size_t rowsAddedAbove = 0;
 };
 
 using PlayParamsRef = std::shared_ptr<PlayParams>;

@@ -1,5 +1,9 @@
 #include "lib/utility.hpp"
 
+#include <engine/native.hpp>
+
+#include <cctype>
+
 #include <engine/runtime.hpp>
 #include <engine/utf8.hpp>
 
@@ -220,4 +224,16 @@ std::string cutText(std::string_view text, long i, long j, std::string_view suff
     }
     out.append(suffix);
     return out;
+}
+
+bool hasUrlScheme(std::string_view url, std::string_view scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    }
+    return true;
+}
+
+bool isWebAddress(const std::string& url) {
+    return (hasUrlScheme(url, "http://") || hasUrlScheme(url, "https://")) && engine::isOpenableUrl(url);
 }

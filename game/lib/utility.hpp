@@ -40,6 +40,12 @@ struct MessageParams {
 // absolute, no ".." part.
 bool isSafeRelativeName(std::string_view name);
 
+// Whether `url` begins with `scheme` ("https://"), the scheme compared without case.
+bool hasUrlScheme(std::string_view url, std::string_view scheme);
+// A web page the browser may be asked to open: http or https, and an
+// address the platform takes at all.
+bool isWebAddress(const std::string& url);
+
 // Fades `object` to `alpha` over `timeMs` after `delayMs` and removes it when
 // the fade is over (unless it was removed before).
 void fadeAndRemove(engine::Runtime& runtime, engine::DisplayObject& object, std::int64_t delayMs, std::int64_t timeMs,

@@ -22,13 +22,6 @@ constexpr double Inset = 10;  // the panel stands this far inside the visible ar
 // Between the play control's left edge and the price's right edge (the coin stands there).
 constexpr double PriceGap = 22;
 
-// Addresses the screen opens in the browser: web pages only.
-bool isWebAddress(const std::string& url) {
-    const auto scheme = url.substr(0, url.find(':'));
-    std::string lower;
-    for (char c : scheme) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return (lower == "http" || lower == "https") && engine::isOpenableUrl(url);
-}
 
 }  // namespace
 
@@ -72,6 +65,7 @@ void DetailsRiddle::create(const std::any& params) {
     if (kind_ != play::RiddleKind::StaticSymbolic) params_->countColumns = 1;
     if (kind_ == play::RiddleKind::Users && params_->paramsUsersRiddles && assembled_) {
         const details::ParamsUsersRiddles& users = *params_->paramsUsersRiddles;
+        rowsAddedAbove_ = details::UsersRowsAdded;
         details::insertUsersRows(*params_->riddleData, {users.author, users.lang, users.version},
                                  {app_.languages.getTextByLanguage("sceneUsersRiddles", "tableRiddleAuthor"),
                                   app_.languages.getTextByLanguage("sceneUsersRiddles", "tableRiddleLang"),
@@ -271,6 +265,7 @@ void DetailsRiddle::play() {
     p->dynamicSymbolicRiddle = params_->dynamicSymbolicRiddle;
     p->usersRiddle = kind_ == play::RiddleKind::Users;
     p->riddleData = *params_->riddleData;
+    p->rowsAddedAbove = rowsAddedAbove_;
     play::startRiddle(runtime().scenes(), std::move(p));
 }
 

@@ -71,6 +71,7 @@ private:
     play::RiddleKind kind_ = play::RiddleKind::None;
     std::optional<play::LevelKey> key_;  // what buyRiddle names the riddle by
     bool assembled_ = false;             // the record could be made
+    std::size_t rowsAddedAbove_ = 0;     // the users' riddle rows put above the record's own
     engine::Json settings_;              // the settings record as last read
     bool unlocked_ = true;
     ScreenMessages messages_;

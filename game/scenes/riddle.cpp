@@ -18,16 +18,6 @@ using engine::Json;
 
 constexpr const char* MusicFile = "sound/backgroundMusic-mini.ogg";
 
-bool isWebAddress(const std::string& url) {
-    auto starts = [&](const char* scheme) {
-        const std::string s = scheme;
-        if (url.size() <= s.size()) return false;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != s[i]) return false;
-        return true;
-    };
-    return (starts("http://") || starts("https://")) && engine::isOpenableUrl(url);
-}
 
 }  // namespace
 
@@ -380,6 +370,34 @@ void Riddle::dialogOkBackHandler(const std::string& id) {
     }
 }
 
+void Riddle::offerPdfDownload() {
+    after(PdfOfferDelayMs, [this] {
+        engine::SceneManager& scenes = runtime().scenes();
+        // Only onto this screen as the player left it: shown, with no overlay open.
+        if (scenes.currentScene() != this || !scenes.overlayName().empty() || !sceneThere(RewardedVideo::Name)) return;
+        pauseUnlessSolved();
+        RewardedVideoParams p;
+        p.riddleData = params_->riddleData;
+        p.symbolicRiddle = params_->symbolicRiddle;
+        p.dynamicSymbolicRiddle = params_->dynamicSymbolicRiddle;
+        p.rowsAddedAbove = params_->rowsAddedAbove;
+        RewardedVideo::open(scenes, std::move(p));
+    });
+}
+
+void Riddle::rewardedVideoHandler(const RewardedVideoReturn& returnParams) {
+    const bool openShop = returnParams.openShop;
+    after(HandBackDelayMs, [this, openShop] {
+        updateText();
+        // The market keeps the clock paused; its own hand-back resumes it.
+        if (openShop) {
+            this->openShop();
+        } else {
+            timerResume();
+        }
+    });
+}
+
 void Riddle::shopHandler() {
     after(HandBackDelayMs, [this] {
         timerResume();
@@ -479,11 +497,16 @@ void Riddle::riddleMenuHandler(const std::string& status) {
                 return;
             }
             readSettings();
-            if (settings::readInt(settings_, "countPDF", 0) > 0 && hooks_.getPDF) {
-                hooks_.getPDF(*this, params_->riddleData);
+            if (settings::readInt(settings_, "countPDF", 0) > 0) {
+                if (hooks_.getPDF) {
+                    hooks_.getPDF(*this, *params_);
+                } else {
+                    engine::log::warn("scenes.riddle: no PDF export is there");
+                }
             } else {
                 showScreenMessage(app_.languages.getTextByLanguage("sceneRiddle", "noPDF"),
                                   layout_.right - 100 - layout_.left);
+                offerPdfDownload();
             }
         }
     });

@@ -17,6 +17,7 @@
 #include "scenes/riddleCell.hpp"
 #include "scenes/riddleHooks.hpp"
 #include "scenes/riddleMenu.hpp"
+#include "scenes/rewardedVideo.hpp"
 #include "scenes/shop.hpp"
 
 #include "lib/boardState.hpp"
@@ -50,6 +51,7 @@ class Riddle : public engine::Scene,
                public ActivityHandler,
                public DialogOkBackHandler,
                public ShopHandler,
+               public RewardedVideoHandler,
                public SceneResultHandler,
                public RiddleMenuHandler,
                public LoadSaveRiddleHandler,
@@ -58,6 +60,8 @@ public:
     static constexpr const char* Name = "scenes.riddle";
     // Delay of the hand-backs that act after their overlay has closed, ms.
     static constexpr std::int64_t HandBackDelayMs = 120;
+    // How long the no-download message stands before the coins overlay opens, ms.
+    static constexpr std::int64_t PdfOfferDelayMs = 1500;
 
     explicit Riddle(AppContext& app, RiddleHooks hooks = {});
     ~Riddle() override;
@@ -96,6 +100,7 @@ public:
     void sceneActivityHandler(RiddleCell& cell) override;
     void dialogOkBackHandler(const std::string& id) override;
     void shopHandler() override;
+    void rewardedVideoHandler(const RewardedVideoReturn& returnParams) override;
     void sceneResultHandler(bool next) override;
     void riddleMenuHandler(const std::string& status) override;
     void loadSaveRiddleHandler(const std::vector<play::SavedBoardRecord>& list) override;
@@ -148,6 +153,9 @@ private:
     void pauseUnlessSolved();
     bool online();
     void openShop();
+    // After the no-download message: the coins overlay, where a download
+    // can be bought, once the message has been read.
+    void offerPdfDownload();
     // Whether a scene this screen opens is registered (logged when not).
     bool sceneThere(const std::string& name);
     // Leaves for a full screen built afresh, with a 60 ms cross-fade.

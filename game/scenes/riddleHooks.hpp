@@ -9,6 +9,7 @@
 
 #include "lib/boardState.hpp"
 #include "lib/levelKey.hpp"
+#include "lib/playParams.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 #include <engine/display.hpp>
@@ -81,6 +82,7 @@ struct RiddleHooks {
     // The recorder, owned by the console; null outside the simulator.
     RiddleSolvingSteps* solvingSteps = nullptr;
     // `getPDF(scene, riddle)`: covers the screen while the riddle service makes
-    // the PDF, spends one download and opens the reply's address.
-    std::function<void(engine::Scene&, const riddles::RiddleRecord&)> getPDF;
+    // the PDF of the riddle in the play parameters (with the notation of
+    // their kind), spends one download and opens the reply's address.
+    std::function<void(engine::Scene&, const play::PlayParams&)> getPDF;
 };

@@ -15,12 +15,13 @@ struct MenuRow {
     const char* image;
 };
 
-constexpr std::array<MenuRow, 6> Rows{{
+constexpr std::array<MenuRow, 7> Rows{{
     {"backButton", "img/riddle/backButton.png"},
     {"cleanButton", "img/riddle/cleanButton.png"},
     {"loadSaveButton", "img/riddle/loadSaveRiddle.png"},
     {"tipsForCellsButton", "img/riddle/bonus.png"},
     {"youtubeButton", "img/rewardedVideo/youtubeButton.png"},
+    {"pdfButton", "img/riddle/pdfButton.png"},
     {"shopButton", "img/rewardedVideo/shopButton.png"},
 }};
 

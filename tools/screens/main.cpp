@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         options.pixelWidth = width;
         options.pixelHeight = height;
         options.contentSize = config::contentSize(width, height);
+        options.profile = s.profile;
         engine::HeadlessHost host(options);
         screens::Context ctx{host, lang.empty() ? "en" : lang};
         s.build(ctx);

@@ -24,13 +24,17 @@ struct Screen {
     std::string name;
     std::string description;
     std::function<void(Context&)> build;
+    // Installation settings merged over the shipped ones for this screen's
+    // host (a device profile, say).
+    engine::Json profile = engine::Json::object();
 };
 
 std::vector<Screen>& registry();
 
 struct ScreenRegistration {
-    ScreenRegistration(std::string name, std::string description, std::function<void(Context&)> build) {
-        registry().push_back({std::move(name), std::move(description), std::move(build)});
+    ScreenRegistration(std::string name, std::string description, std::function<void(Context&)> build,
+                       engine::Json profile = engine::Json::object()) {
+        registry().push_back({std::move(name), std::move(description), std::move(build), std::move(profile)});
     }
 };
 
