@@ -364,9 +364,7 @@ void RewardedVideo::pdfButton() {
 
 void RewardedVideo::consentPrompt() {
     logTap("Press button PersonalizeYourAdExperience", "rewardedVideo_PersonalizeYourAdExperienceButton");
-    if (!app_.settings.set("gdprResult", true)) {
-        engine::log::warn("rewardedVideo: gdprResult could not be written");
-    }
+    // Nothing is stored here: the question screen stores the player's answer.
     engine::SceneManager& scenes = runtime().scenes();
     scenes.removeScene("lib.gdpr.gdpr");
     scenes.gotoScene("lib.gdpr.gdpr");

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ struct Bare : engine::Scene {};
 inline constexpr const char* BeneathScene = "test.beneath";
 
 struct Boot {
-    explicit Boot(engine::Json profile = engine::Json::object())
-        : host(options(std::move(profile))),
+    // A content area of `content` in a window of `pixels` (by default the
+    // phone's 540 x 960 for both).
+    explicit Boot(engine::Json profile = engine::Json::object(), std::optional<engine::Size> content = std::nullopt,
+                  engine::Size pixels = {540, 960})
+        : host(options(std::move(profile), content, pixels)),
           app(host.runtime(), AppContextOptions{Calendar::fixed({2024, 5, 17, 10, 15, 0}, 1715940900), std::nullopt}) {
         registerScenes(app);
         LogCapture quiet;
@@ -72,10 +76,14 @@ struct Boot {
         rt().scenes().registerScene("test.bare", [] { return std::make_unique<Bare>(); });
     }
 
-    static engine::HeadlessOptions options(engine::Json profile) {
+    static engine::HeadlessOptions options(engine::Json profile, std::optional<engine::Size> content,
+                                           engine::Size pixels) {
         engine::HeadlessOptions o;
         o.resourceDir = dataDir();
         o.profile = std::move(profile);
+        o.pixelWidth = static_cast<int>(pixels.width);
+        o.pixelHeight = static_cast<int>(pixels.height);
+        o.contentSize = content;
         return o;
     }
 
