@@ -190,11 +190,10 @@ engine::Group& PdfCreator::showBackground(engine::Scene& scene, pdf::Form form) 
     t.font = engine::SystemFontBold;
     t.fontSize = WaitTextSize;
     t.color = Accent;
-    t.width = s.width() - 60;
+    t.width = std::min(s.width() - 100, 760.0);
     if (form == pdf::Form::CoinsOverlay) {
         t.align = engine::Align::Right;
-        t.x = s.maxX - 30;
-        t.y = s.maxY - 40;
+        t.x = s.maxX - 40;
     } else {
         t.align = engine::Align::Center;
         t.x = s.centerX;
@@ -206,9 +205,11 @@ engine::Group& PdfCreator::showBackground(engine::Scene& scene, pdf::Form form) 
     // A dark plate keeps the text legible over whatever the screen shows.
     const double oneLine = display.textEngine().layout(wait.text(), wait.style(), 0, wait.align())->size.width;
     const double plateWidth = std::min(oneLine, wait.contentWidth()) + 48;
+    const double plateHeight = wait.contentHeight() + 28;
     const double plateX = form == pdf::Form::CoinsOverlay ? t.x - plateWidth / 2 + 24 : t.x;
-    engine::RectObject& plate =
-        display.newRoundedRect(layer, plateX, t.y, plateWidth, wait.contentHeight() + 28, 14);
+    // Near the bottom, the plate's lower edge stands clear of the screen's.
+    if (form == pdf::Form::CoinsOverlay) wait.y = s.maxY - 20 - plateHeight / 2;
+    engine::RectObject& plate = display.newRoundedRect(layer, plateX, wait.y, plateWidth, plateHeight, 14);
     plate.name = "pdfWaitPlate";
     plate.setFillColor(engine::Color::rgb255(37, 39, 46, 0.94f));
     plate.setStrokeColor(Accent);
