@@ -6,6 +6,7 @@
 #include "ServiceGame.hpp"
 
 #include "lib/detailsList.hpp"
+#include "scenes/rewardedVideo.hpp"
 
 #include <set>
 
@@ -196,33 +197,43 @@ TEST(RiddleService, ThePdfServedForOkIsAValidPdf) {
     EXPECT_NE(pdf.find("%%EOF", startxref), std::string::npos);
 }
 
+// The export of a coins overlay is under way when the player leaves it and
+// buys a download on a new one: the reply takes one download from the
+// balance as it stands then, and the purchase stays.
 TEST(RiddleService, APurchaseMadeWhileARequestIsPendingIsNotUndone) {
-    LocalService service("delay", 800);
+    LocalService service("delay", 900);
     Game g(service.profile());
     g.setBalances(20, 1);
-    riddles::RiddleRecord record = g.thematic(5);
-    pdf::Source source;
-    source.record = &record;
-    g.app().pdfCreator.getPDF(g.screen(), source);
+    auto openCoins = [&] {
+        RewardedVideoParams p;
+        p.riddleData = g.thematic(5);
+        RewardedVideo::open(g.rt().scenes(), std::move(p));
+        g.host().flush();
+        g.host().advance(100);
+        ASSERT_EQ(g.rt().scenes().overlayName(), RewardedVideo::Name);
+    };
+    openCoins();
+    engine::testkit::tap(g.host(), "rewardedVideoButtonPDF");
     g.host().advance(100);
     ASSERT_EQ(g.app().pdfCreator.waiting(), 1);
-    // Meanwhile a download is bought with coins.
-    ASSERT_TRUE(g.app().settings.spend(settings::Balance::Coins, 20));
-    ASSERT_TRUE(g.app().settings.credit(settings::Balance::PDF, 1));
+    engine::testkit::pressBack(g.host());
+    g.host().advance(200);
+    openCoins();
+    engine::testkit::tap(g.host(), "rewardedVideoButtonCostPDF");
+    ASSERT_EQ(g.pdfLeft(), 2);
     ASSERT_TRUE(g.runUntil([&] { return g.app().pdfCreator.waiting() == 0; }));
+    g.host().advance(100);
     EXPECT_EQ(g.pdfLeft(), 1);  // 1 + 1 bought - 1 spent
     EXPECT_EQ(g.app().settings.balance(settings::Balance::Coins), 0);
+    // The open overlay's labels are those of the record, not of a copy.
+    EXPECT_EQ(dynamic_cast<engine::Text&>(engine::testkit::get(g.rt(), "rewardedVideoCoinsLabel")).text(), "0");
 }
 
 TEST(RiddleService, TheScreenGoneMidRequestIsLeftAloneWhileTheReplyIsStillHandled) {
     LocalService service("delay", 500);
     Game g(service.profile());
     g.setBalances(0, 2);
-    riddles::RiddleRecord record = g.thematic(5);
-    pdf::Source source;
-    source.record = &record;
-    g.app().pdfCreator.getPDF(g.screen(), source);
-    g.host().advance(100);
+    g.startExport(g.thematic(5));
     // The player leaves; the screen is destroyed.
     g.rt().scenes().gotoScene("scenes.menu");
     g.host().flush();
@@ -291,16 +302,40 @@ TEST(RiddleService, WithoutAServiceTheExportSaysSoAndSpendsNothing) {
         SCOPED_TRACE(c.name);
         Game g(c.profile, false);
         g.setBalances(0, 2);
-        riddles::RiddleRecord record = g.thematic(1);
-        pdf::Source source;
-        source.record = &record;
-        g.app().pdfCreator.getPDF(g.screen(), source);
-        g.host().advance(100);
+        g.startExport(g.thematic(1));
         EXPECT_EQ(g.app().pdfCreator.waiting(), 0);
         EXPECT_EQ(engine::testkit::find(g.rt(), "pdfWaitLayer"), nullptr);
         EXPECT_EQ(dynamic_cast<engine::Text&>(engine::testkit::get(g.rt(), "pdfMessage")).text(),
                   "The riddle service is not available. No PDF download was used.");
         EXPECT_EQ(g.pdfLeft(), 2);
         EXPECT_EQ(g.rt().http().activeCount(), 0u);
+    }
+}
+
+TEST(RiddleService, TheCoinsOverlaysExportSaysItsOwnFailureAndRefreshesOnSuccess) {
+    struct Case {
+        const char* mode;
+        const char* message;
+        const char* pdfLabel;
+    };
+    for (const Case& c : {Case{"serviceError", "Can't connect with server. Please check internet connection.", "2"},
+                          Case{"ok", "", "1"}}) {
+        SCOPED_TRACE(c.mode);
+        LocalService service(c.mode);
+        Game g(service.profile());
+        g.setBalances(0, 2);
+        RewardedVideoParams p;
+        p.riddleData = g.thematic(6);
+        RewardedVideo::open(g.rt().scenes(), std::move(p));
+        g.host().flush();
+        g.host().advance(100);
+        engine::testkit::tap(g.host(), "rewardedVideoButtonPDF");
+        EXPECT_TRUE(engine::testkit::isShown(g.rt(), "pdfWaitText"));
+        ASSERT_TRUE(g.runUntil([&] { return g.app().pdfCreator.waiting() == 0; }));
+        g.host().advance(20);
+        auto* m = engine::testkit::find(g.rt(), "pdfMessage");
+        EXPECT_EQ(m ? dynamic_cast<engine::Text&>(*m).text() : "", c.message);
+        EXPECT_EQ(dynamic_cast<engine::Text&>(engine::testkit::get(g.rt(), "rewardedVideoPdfLabel")).text(), c.pdfLabel);
+        EXPECT_EQ(engine::testkit::find(g.rt(), "pdfWaitLayer"), nullptr);
     }
 }

@@ -73,6 +73,14 @@ public:
     std::int64_t pdfLeft() { return app_.settings.balance(settings::Balance::PDF); }
     bool replyFileThere() { return rt().files().exists(rt().files().documentsPath("setPDFToURL.json")); }
 
+    // Starts an export of `record` on the bare screen and lets it be sent.
+    void startExport(const riddles::RiddleRecord& record) {
+        pdf::Source source;
+        source.record = &record;
+        app_.pdfCreator.getPDF(screen(), source);
+        host_.advance(100);
+    }
+
     // English riddle `n` of the library.
     riddles::RiddleRecord thematic(int n) {
         auto loaded = app_.riddleLibrary.loadWithFallback("en", n);
