@@ -70,7 +70,7 @@ public:
     // Sets the four labels from the balances and the PDF button's alpha.
     void updateText();
 
-    const CoinEconomy& economy() const { return *economy_; }
+    CoinEconomy& economy() { return *economy_; }
 
 private:
     struct Layout;

@@ -193,8 +193,10 @@ engine::Text& Shop::buildRow(engine::Group& parent, const Row& row, double top, 
 
 void Shop::show(engine::ScenePhase phase, const std::any&) {
     if (phase != engine::ScenePhase::Will) return;
-    // Over the play screen the market takes the banner's place.
-    if (params_.isOpenToRiddle && !removeBanner_) app_.advertising->hideBanner();
+    // Over the play screen the market takes the banner's place; so it does
+    // when no opener is named, for it cannot tell where it stands.
+    const bool overMenuOrDetails = params_.isOpenToMenu || params_.isOpenToDetailsRiddle;
+    if (!overMenuOrDetails && !removeBanner_) app_.advertising->hideBanner();
 }
 
 void Shop::hide(engine::ScenePhase phase) {

@@ -56,7 +56,7 @@ public:
     static void open(engine::SceneManager& scenes, ShopParams params);
 
     // The economy the overlay runs (for tests).
-    const CoinEconomy& economy() const { return *economy_; }
+    CoinEconomy& economy() { return *economy_; }
 
 private:
     // One row of the market; its row id names its texts and events.

@@ -52,7 +52,7 @@ TEST_F(Market, HandsBackAndTendsTheBannerByOpener) {
         {"play screen", {false, true, false}, false, true, 1, 1},
         {"play screen, no banner", {false, true, false}, true, true, 0, 0},
         {"details screen", {false, false, true}, false, true, 0, 0},
-        {"no opener named", {}, false, false, 0, 0},
+        {"no opener named", {}, false, false, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

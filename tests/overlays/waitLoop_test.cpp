@@ -36,7 +36,7 @@ struct Phone {
         b.host.advance(300);
         ASSERT_EQ(b.scenes().overlayName(), Shop::Name);
     }
-    const Shop& shop() { return dynamic_cast<const Shop&>(*b.scenes().findScene(Shop::Name)); }
+    Shop& shop() { return dynamic_cast<Shop&>(*b.scenes().findScene(Shop::Name)); }
     int loads() { return b.host.ads().count("load", "rewardedVideo"); }
     int shows() { return b.host.ads().count("show", "rewardedVideo"); }
     void reward() {
@@ -157,7 +157,7 @@ TEST(WaitLoop, ASecondPressWhileWaitingStartsNothingAndLeavesNoLayer) {
     b.host.advance(1500);
     // The layer takes the tap; even a press that got through starts nothing.
     engine::testkit::tap(b.host, "shopButtonRewardedVideo");
-    const_cast<CoinEconomy&>(t.shop().economy()).startWaitLoop();
+    t.shop().economy().startWaitLoop();
     EXPECT_EQ(t.loads(), 1);
     int layers = 0;
     for (int i = 0; i < b.scenes().findScene(Shop::Name)->view().numChildren(); ++i) {

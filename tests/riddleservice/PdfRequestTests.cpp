@@ -22,15 +22,16 @@ riddles::RiddleRecord record(std::vector<riddles::Condition> conditions, int hin
     }
     for (int i = 1; i <= hints; ++i) {
         riddles::Row row;
-        row.name = "0" + std::to_string(i) + ". A hint.";
+        row.name = std::string("0").append(std::to_string(i)).append(". A hint.");
         row.checkbox = true;
         r.data.push_back(row);
     }
     for (int c = 0; c < 5; ++c) {
         r.categoryes[c][0] = {c + 1, 1, 1, "------->", std::nullopt, {}};
         for (int p = 2; p <= 6; ++p) {
-            r.categoryes[c][p - 1] = {c + 1, p, p, "c" + std::to_string(c + 1) + "v" + std::to_string(p - 1),
-                                      std::nullopt, {}};
+            // Built by appending: g++ 12 warns falsely (-Wrestrict) on "literal" + string.
+            std::string name = std::string("c").append(std::to_string(c + 1)).append("v").append(std::to_string(p - 1));
+            r.categoryes[c][p - 1] = {c + 1, p, p, name, std::nullopt, {}};
         }
     }
     r.titleCategoryes = std::array<std::string, 5>{"Colour", "Drink", "Pet", "Job", "Car"};
