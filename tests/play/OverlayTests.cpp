@@ -48,6 +48,7 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
         {"youtubeButton", [](fixtures::PlayHost& ph) { return textShown(ph, "In the process of development"); }},
         {"tipsForCellsButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
         {"shopButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
+        {"pdfButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
         {"cleanButton",
          [](fixtures::PlayHost& ph) {
              return !ph.rt().scenes().isRegistered(DialogOkBack::Name) || ph.rt().scenes().overlayName() == DialogOkBack::Name;
