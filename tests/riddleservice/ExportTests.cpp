@@ -339,3 +339,18 @@ TEST(RiddleService, TheCoinsOverlaysExportSaysItsOwnFailureAndRefreshesOnSuccess
         EXPECT_EQ(engine::testkit::find(g.rt(), "pdfWaitLayer"), nullptr);
     }
 }
+
+TEST(RiddleService, ABrowserThatRefusesThePdfGivesTheAlertAfterTheDownloadIsSpent) {
+    LocalService service("ok");
+    Game g(service.profile());
+    g.setBalances(0, 1);
+    g.host().native().openUrlResult = false;
+    const Outcome o = exportAndWait(g, g.thematic(8));
+    EXPECT_EQ(o.pdfLeft, 0);
+    EXPECT_EQ(o.message, "");
+    const auto* alert = g.host().native().openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, "Alert");
+    EXPECT_EQ(alert->message, "URL is not opened!");
+    EXPECT_EQ(alert->buttons, std::vector<std::string>{"OK"});
+}
