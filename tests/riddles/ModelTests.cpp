@@ -122,3 +122,21 @@ TEST(WellFormedness, FormsAndCanonicalTruth) {
         }
     }
 }
+
+TEST(WellFormedness, TheQuickFormTestAgreesWithTheReasonedOne) {
+    // Every action with every field from -1 to 6, in range and out of it.
+    int formed = 0;
+    for (Action action : AllActions)
+        for (int a1 = -1; a1 <= 6; ++a1)
+            for (int v1 = -1; v1 <= 6; ++v1)
+                for (int a2 = -1; a2 <= 6; ++a2)
+                    for (int v2 = -1; v2 <= 6; ++v2) {
+                        const Condition c = makeCondition(a1, v1, a2, v2, action);
+                        const bool ok = conditionFieldsOk(c);
+                        ASSERT_EQ(ok, !conditionFieldsProblem(c))
+                            << actionName(action) << " " << a1 << "/" << v1 << " " << a2 << "/" << v2;
+                        formed += ok;
+                    }
+    // 25 questions; 2 x 25 x 5 house conditions; 11 x 25 x 24 two-item conditions.
+    EXPECT_EQ(formed, 25 + 250 + 11 * 25 * 24);
+}

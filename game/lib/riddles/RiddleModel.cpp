@@ -86,7 +86,7 @@ Arrangement canonicalArrangement() {
 }
 
 std::optional<bool> conditionHolds(const Condition& condition, const Arrangement& arrangement) {
-    assert(!conditionFieldsProblem(condition));
+    assert(conditionFieldsOk(condition));
     const int hA = arrangement.house(condition.attribute1, condition.value1);
     switch (condition.action) {
         case Action::Question: return std::nullopt;

@@ -113,6 +113,19 @@ std::optional<bool> conditionHolds(const Condition& condition, const Arrangement
 // "oneHouse" and "oneHouseNot" attribute2 is 0 and value2 a house 1..5; for
 // every other action attribute2 and value2 are 1..5 and B differs from A.
 std::optional<std::string> conditionFieldsProblem(const Condition& condition);
+// Whether conditionFieldsProblem gives nothing, without forming a message:
+// cheap enough for the assertions of the solution counter, and written
+// without branches on the action, since models list their actions in no order.
+inline bool conditionFieldsOk(const Condition& c) {
+    const auto in = [](int x) { return static_cast<unsigned>(x - 1) < 5u; };
+    const bool question = c.action == Action::Question;
+    const bool house = (c.action == Action::OneHouse) | (c.action == Action::OneHouseNot);
+    const bool twoItems = in(c.attribute2) & in(c.value2) & ((c.attribute1 != c.attribute2) | (c.value1 != c.value2));
+    const bool second = question ? (c.attribute2 == 0) & (c.value2 == 0)
+                        : house  ? (c.attribute2 == 0) & in(c.value2)
+                                 : twoItems;
+    return in(c.attribute1) & in(c.value1) & second;
+}
 
 // The well-formedness test of a model: every condition has the form its action
 // needs and every condition but the questions holds in the canonical solution.
