@@ -3,14 +3,22 @@
 // content checker, the model maker, the console checker and the in-app
 // generator ask it whether a model has one solution.
 //
-// Every item keeps the set of houses still open to it as five bits.
-// Propagation narrows the sets before and during the search: a house condition
-// fixes or removes a house; "inside" and the direction actions keep on each
-// side only the houses matching the other side's at the action's offset;
-// "near" keeps the neighbours of the other side's houses; "insideNot" removes
-// the house of a fixed partner; and within a category a fixed value leaves its
-// house to no other value, while a house open to one value only goes to it.
-// The search branches on the item with the fewest open houses.
+// How it works. "inside" and the exact directions fix one item's house from
+// another's, so the items they tie together move as one rigid block: each
+// item of a block stands at a fixed offset from the block's anchor, and a
+// block is known by the anchors (houses) still open to it. The 25 cells of
+// the board, a category and a house each, are one bit each; a placed block
+// takes the cells of its items. Propagation drops every anchor whose cells are
+// taken, places a block with one anchor left, gives a cell that only one
+// block can still reach to that block, and narrows the two blocks of every
+// remaining relation ("insideNot", "near", the directions read as either
+// side). The search branches on the block with the fewest open anchors.
+//
+// Why it is fast. A typical model ties its 25 items into about twelve
+// blocks, so most conditions vanish before the search starts; a block's five
+// anchors are tried against the taken cells with a handful of word operations
+// and no branch that depends on the data; and a pass looks again only at the
+// blocks whose reach meets cells taken since it last looked.
 #pragma once
 
 #include <functional>
