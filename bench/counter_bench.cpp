@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,11 +55,19 @@ std::vector<Model> generatedModels(int count) {
     return out;
 }
 
-// One model per repetition, in turn.
+// One model per repetition, in turn. The repetition times its one count with
+// the steady clock: the framework's own timing of a single iteration also
+// reads the process's CPU clock, which here costs about half a microsecond, as
+// much as a count itself.
 void perModel(benchmark::State& state, const std::vector<Model>* models) {
     static std::size_t next = 0;
     const Model& m = (*models)[next++ % models->size()];
-    for (auto _ : state) benchmark::DoNotOptimize(riddles::countSolutions(m, {.limit = 2}));
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(riddles::countSolutions(m, {.limit = 2}));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
 }
 
 // Every iteration the next model.
@@ -83,6 +92,7 @@ int main(int argc, char** argv) {
         const auto rounds = std::max<std::size_t>(1, (200 + shipped.size() - 1) / shipped.size());
         benchmark::RegisterBenchmark("BM_CountSolutionsShippedRecordPerModel", perModel, &shipped)
             ->Iterations(1)
+            ->UseManualTime()
             ->Repetitions(static_cast<int>(shipped.size() * rounds))
             ->ComputeStatistics("max", maximum)
             ->ReportAggregatesOnly(true)
@@ -91,6 +101,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("BM_CountSolutionsGeneratedModelPerModel", perModel, &generated)
         ->Iterations(1)
+        ->UseManualTime()
         ->Repetitions(static_cast<int>(generated.size()))
         ->ComputeStatistics("max", maximum)
         ->ReportAggregatesOnly(true)
