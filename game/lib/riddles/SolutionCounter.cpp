@@ -48,7 +48,7 @@ inline Mask anchorsFor(Mask houses, Place p) { return static_cast<Mask>(((houses
 // one into the other.
 class Joins {
 public:
-    Joins() {
+    Joins() : blocks_((1u << ItemCount) - 1u) {
         for (std::size_t i = 0; i < ItemCount; ++i) {
             root_[i] = static_cast<std::uint8_t>(i);
             members_[i] = 1u << i;
@@ -69,19 +69,17 @@ public:
         }
         members_[ra] |= members_[rb];
         members_[rb] = 0;
+        blocks_ &= ~(1u << rb);
         return true;
     }
 
     int root(int i) const { return root_[static_cast<std::size_t>(i)]; }
     int offset(int i) const { return offset_[static_cast<std::size_t>(i)]; }
     // Bit k set for every block k, that is for every root.
-    std::uint32_t blocks() const {
-        std::uint32_t b = 0;
-        for (std::size_t i = 0; i < ItemCount; ++i) b |= static_cast<std::uint32_t>(members_[i] != 0) << i;
-        return b;
-    }
+    std::uint32_t blocks() const { return blocks_; }
 
 private:
+    std::uint32_t blocks_;  // bit i set while item i is a root
     std::array<std::uint8_t, ItemCount> root_{};
     std::array<std::int8_t, ItemCount> offset_{};
     std::array<std::uint32_t, ItemCount> members_{};  // per root: bit j for every item j of its block
@@ -130,18 +128,13 @@ struct Problem {
     std::array<Mask, ItemCount> start;  // per block: the anchors open before the search
     std::uint32_t blocks = 0;           // bit k for every block k
     std::vector<Link> links;            // between two blocks
-    bool impossible = false;
 
     Cells cells(int block, int anchor) const { return (shape[static_cast<std::size_t>(block)] << anchor) >> 4; }
 };
 
-Problem impossible() {
-    Problem p;
-    p.impossible = true;
-    return p;
-}
-
-Problem compile(std::span<const Condition> conditions, DirectionReading reading) {
+// Compiles the conditions into `p` (default-constructed); false when they
+// contradict each other already.
+bool compile(std::span<const Condition> conditions, DirectionReading reading, Problem& p) {
     std::array<Mask, ItemCount> open;  // per item, from the house conditions
     open.fill(AllHouses);
     Joins joins;
@@ -166,24 +159,23 @@ Problem compile(std::span<const Condition> conditions, DirectionReading reading)
         else if (c.action == Action::Near) loose.push_back({a, b, Kind::Near});
         else if (reading == DirectionReading::AnySide && c.action == Action::NextLeft) loose.push_back({a, b, Kind::Before});
         else if (reading == DirectionReading::AnySide && c.action == Action::NextRight) loose.push_back({a, b, Kind::After});
-        else if (!joins.join(a, b, directionOffset(c.action))) return impossible();  // "inside": offset 0
+        else if (!joins.join(a, b, directionOffset(c.action))) return false;  // "inside": offset 0
     }
 
-    Problem p;
     p.start.fill(AllHouses);
     for (int i = 0; i < ItemCount; ++i) {
         const int offset = joins.offset(i);
-        if (offset < -4 || offset > 4) return impossible();  // it and its root never both fit the board
+        if (offset < -4 || offset > 4) return false;  // it and its root never both fit the board
         const auto k = static_cast<std::size_t>(joins.root(i));
         const Place place{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(offset + 4)};
         p.place[static_cast<std::size_t>(i)] = place;
         // Two values of one category at one offset would share a house.
         const Cells bit = Cells{1} << (8 * (i / 5) + place.lift);
-        if (p.shape[k] & bit) return impossible();
+        if (p.shape[k] & bit) return false;
         p.shape[k] |= bit;
         // The anchors that put this item in one of its open houses.
         p.start[k] &= anchorsFor(open[static_cast<std::size_t>(i)], place);
-        if (!p.start[k]) return impossible();
+        if (!p.start[k]) return false;
     }
     p.blocks = joins.blocks();
 
@@ -191,9 +183,9 @@ Problem compile(std::span<const Condition> conditions, DirectionReading reading)
         const Place a = p.place[static_cast<std::size_t>(l.a)];
         const Place b = p.place[static_cast<std::size_t>(l.b)];
         if (a.block != b.block) p.links.push_back({a, b, l.kind});
-        else if (!holdsAtDistance(l.kind, b.lift - a.lift)) return impossible();
+        else if (!holdsAtDistance(l.kind, b.lift - a.lift)) return false;
     }
-    return p;
+    return true;
 }
 
 // ---- Propagation -----------------------------------------------------------
@@ -403,10 +395,18 @@ struct Search {
 template <typename Visit>
 int search(std::span<const Condition> conditions, const CountOptions& options, Visit visit) {
     assert(options.limit >= 1);
-    const Problem problem = compile(conditions, options.reading);
-    if (problem.impossible) return 0;
+    Problem problem;
+    if (!compile(conditions, options.reading, problem)) return 0;
     State start;
     start.anchors = problem.start;
+    // The blocks that a house condition fixes stand before the first pass,
+    // so that it drops the anchors they block from every other block.
+    for (std::uint32_t open = problem.blocks; open; open &= open - 1) {
+        const int k = std::countr_zero(open);
+        if (!single(start.anchors[static_cast<std::size_t>(k)])) continue;
+        if (problem.cells(k, std::countr_zero(start.anchors[static_cast<std::size_t>(k)])) & start.taken) return 0;
+        place(problem, start, k);
+    }
     Search<Visit> s{problem, options.limit, visit};
     s.run(start);
     return s.count;
