@@ -17,6 +17,9 @@
 #include "scenes/result.hpp"
 #include "scenes/rewardedVideo.hpp"
 #include "scenes/shop.hpp"
+#include "scenes/usersRiddles.hpp"
+#include "scenes/usersRiddlesChoice.hpp"
+#include "scenes/usersRiddlesFilters.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -53,6 +56,10 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Activity::Name, [&app] { return std::make_unique<Activity>(app); });
     scenes.registerScene(RiddleMenu::Name, [&app] { return std::make_unique<RiddleMenu>(app); });
     scenes.registerScene(LoadSaveRiddle::Name, [&app] { return std::make_unique<LoadSaveRiddle>(app); });
+    scenes.registerScene(UsersRiddles::Name, [&app] { return std::make_unique<UsersRiddles>(app); });
+    scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
+    scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
+    scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
 }
 
 namespace {

@@ -1,10 +1,9 @@
 #include "lib/settingsRecord.hpp"
 
+#include "lib/keepAside.hpp"
 #include "lib/languages.hpp"
 
 #include <engine/log.hpp>
-
-#include <cstdio>
 
 using engine::Json;
 
@@ -193,12 +192,6 @@ const char* balanceKey(Balance b) {
 
 namespace {
 
-std::string stamp(const LocalTime& t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return buf;
-}
-
 std::int64_t storedBalance(const Json& record, settings::Balance b) {
     auto it = record.find(settings::balanceKey(b));
     if (it == record.end()) return 0;
@@ -221,18 +214,9 @@ SettingsRecord::StartRead SettingsRecord::readAtStart() const {
         }
     }
     out.state = StartState::Corrupt;
-    const std::string base = file.filename().string() + ".corrupt-" + stamp(calendar_.localTime());
-    std::filesystem::path target = file.parent_path() / base;
-    for (int n = 2; files_.exists(target); ++n) target = file.parent_path() / (base + "-" + std::to_string(n));
-    bool kept = files_.rename(file, target);
-    if (!kept) {
-        // Another file system or a locked entry: keep a copy instead.
-        auto text = files_.readText(file);
-        kept = text && files_.writeText(target, *text);
-    }
-    if (kept) {
-        out.movedAside = target;
-        engine::log::warn("settings: " + file.string() + " does not decode to a record; moved to " + target.string() +
+    if (auto kept = keepAside(files_, calendar_, file)) {
+        out.movedAside = *kept;
+        engine::log::warn("settings: " + file.string() + " does not decode to a record; moved to " + kept->string() +
                           " and started from the first-run defaults");
     } else {
         engine::log::error("settings: " + file.string() +

@@ -6,6 +6,7 @@
 #include "lib/detailsUnlock.hpp"
 #include "lib/playParams.hpp"
 #include "scenes/levels.hpp"
+#include "scenes/usersRiddles.hpp"
 
 #include <engine/log.hpp>
 #include <engine/native.hpp>
@@ -273,13 +274,7 @@ void DetailsRiddle::back() {
     app_.logAnalyticsEvent("detailsRiddle", "Press button Back", "detailsRiddle_BackButton");
     engine::SceneManager& scenes = runtime().scenes();
     if (kind_ == play::RiddleKind::Users) {
-        // Until the game has its users' riddles list, the way back is the menu.
-        const char* target = scenes.isRegistered("scenes.usersRiddles") ? "scenes.usersRiddles" : "scenes.menu";
-        scenes.removeScene(target);
-        engine::SceneOptions o;
-        o.effect = engine::SceneEffect::CrossFade;
-        o.time = 60;
-        scenes.gotoScene(target, std::move(o));
+        UsersRiddles::open(scenes);
         return;
     }
     Levels::open(scenes, {params_->thematicRiddle, params_->symbolicRiddle, params_->dynamicSymbolicRiddle,

@@ -1,0 +1,26 @@
+// A record the player owns that does not decode is kept, not overwritten:
+// before the defaults take its place it is renamed, in its own folder, to
+// "<name>.corrupt-<YYYYMMDD-HHMMSS>" ("-2", "-3" ... added when that name is
+// taken), or copied there when it cannot be renamed, and logged. Each bad
+// text is kept once, since the file is gone afterwards.
+#pragma once
+
+#include "lib/calendar.hpp"
+
+#include <engine/files.hpp>
+#include <engine/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Where the file went; nothing (logged) when it could neither be moved nor
+// copied, and then it stays where it was.
+std::optional<std::filesystem::path> keepAside(const engine::Files& files, const Calendar& calendar,
+                                               const std::filesystem::path& path);
+
+// A stored JSON object: nothing when the file is missing; nothing, after
+// keeping it aside, when it is there but cannot be read or is no JSON object.
+// `what` names the record in the log line ("users' riddles filters").
+std::optional<engine::Json> loadObjectKeptAside(const engine::Files& files, const Calendar& calendar,
+                                                const std::filesystem::path& path, const std::string& what);
