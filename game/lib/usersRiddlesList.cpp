@@ -157,7 +157,7 @@ std::vector<ChoiceElement>& FiltersRecord::choices(ChoiceKind kind) {
     return *list;
 }
 
-const std::vector<ChoiceElement>* FiltersRecord::choices(ChoiceKind kind) const {
+const std::vector<ChoiceElement>* FiltersRecord::choiceList(ChoiceKind kind) const {
     const auto& list = kind == ChoiceKind::Languages ? languages : authors;
     return list ? &*list : nullptr;
 }
@@ -321,8 +321,8 @@ std::vector<ListRow> buildRows(std::vector<ListEntry> entries, const FiltersReco
         const std::optional<play::TimeRecord> time = findTime(times, e);
         const bool complited = time && time->complited;
         if (filters.hidesComplited() && complited) continue;
-        if (!passes(filters.choices(ChoiceKind::Languages), e.lang)) continue;
-        if (!passes(filters.choices(ChoiceKind::Authors), e.author)) continue;
+        if (!passes(filters.choiceList(ChoiceKind::Languages), e.lang)) continue;
+        if (!passes(filters.choiceList(ChoiceKind::Authors), e.author)) continue;
         ListRow row;
         row.seconds = time ? time->seconds : 0;
         row.complited = complited;

@@ -102,8 +102,10 @@ struct FiltersRecord {
     // {languages [], authors [], hideComplited false, showOnlyMyRiddle false, sortList 1}.
     static FiltersRecord defaults();
 
+    // The choice list, made (empty) when the record does not hold it.
     std::vector<ChoiceElement>& choices(ChoiceKind kind);
-    const std::vector<ChoiceElement>* choices(ChoiceKind kind) const;
+    // The choice list as held; nothing when the record does not hold it.
+    const std::vector<ChoiceElement>* choiceList(ChoiceKind kind) const;
     bool hidesComplited() const { return hideComplited.value_or(false); }
     SortOrder order() const;
 };
