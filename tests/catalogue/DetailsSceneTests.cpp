@@ -192,8 +192,9 @@ TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
         EXPECT_EQ(g.shown("detailsEditButton"), c.editShown);
         if (c.editShown) g.tap("detailsEditButton");
         EXPECT_EQ(g.host().native().openedUrls.size(), c.opened ? 1u : 0u);
+        // Back leads to the users' riddles list.
         g.tap("detailsBackButton");
-        EXPECT_EQ(g.current(), "scenes.menu");
+        EXPECT_EQ(g.current(), "scenes.usersRiddles");
     }
 }
 

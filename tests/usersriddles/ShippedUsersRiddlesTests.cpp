@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "Md5.hpp"
+#include "UsersSheet.hpp"
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
@@ -28,6 +31,11 @@ std::string readText(const fs::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string homePageUrl() {
+    auto parsed = parseJsonText(readText(fs::path(QF_SOURCE_DIR) / "data/installation.json"));
+    return parsed ? parsed.value().value("homePageUrl", std::string()) : std::string();
 }
 
 json shippedList() {
@@ -94,8 +102,9 @@ TEST(ShippedUsersRiddles, ListEntriesHaveTheirForm) {
             EXPECT_GE(e["rating_qty"].get<int>(), 0);
         }
         if (e.contains("edit_url")) {
+            // The maker's home page: no address of the maker's site is known beyond it.
             ASSERT_TRUE(e["edit_url"].is_string());
-            EXPECT_EQ(e["edit_url"].get<std::string>(), "https://riddles.quillfens.example/edit/" + hash);
+            EXPECT_EQ(e["edit_url"].get<std::string>(), homePageUrl());
         }
     }
 }
@@ -164,6 +173,79 @@ TEST(ShippedUsersRiddles, QuestionsAskForItemsThatNoHintNames) {
                 EXPECT_FALSE(asked.count({c.attribute2, c.value2}));
             }
         }
+    }
+}
+
+TEST(ShippedUsersRiddles, TheListShowsEveryPartOfTheScreen) {
+    // Enough riddles in enough languages and by enough authors to fill the
+    // list and its filters; a tie of the average that the count breaks; a
+    // riddle without a rating; an edit link.
+    const json list = shippedList();
+    std::set<std::string> languages, authors;
+    std::map<double, std::set<long long>> votesByAverage;
+    int unrated = 0, editable = 0;
+    for (const json& e : list) {
+        languages.insert(e.value("lang", ""));
+        authors.insert(e.value("author", ""));
+        if (!e.contains("rating_avg") && !e.contains("rating_qty")) ++unrated;
+        else votesByAverage[e.value("rating_avg", 0.0)].insert(e.value("rating_qty", 0LL));
+        if (e.contains("edit_url")) ++editable;
+    }
+    EXPECT_GE(list.size(), 12u);
+    EXPECT_GE(languages.size(), 5u);
+    EXPECT_GE(authors.size(), 4u);
+    EXPECT_GE(unrated, 1);
+    EXPECT_GE(editable, 1);
+    EXPECT_TRUE(std::any_of(votesByAverage.begin(), votesByAverage.end(), [](const auto& v) { return v.second.size() >= 2; }));
+}
+
+TEST(ShippedUsersRiddles, EveryRiddleLendsCompleteSentencePatterns) {
+    for (const ShippedRiddle& r : shippedRiddles()) {
+        SCOPED_TRACE(r.file.hash);
+        ASSERT_TRUE(r.file.record.generateTexts);
+        EXPECT_EQ(usersriddles::sentencePatternProblems(*r.file.record.generateTexts, r.file.record.categoryes),
+                  std::vector<std::string>{});
+    }
+}
+
+TEST(UsersRiddleSentencePatterns, TheCheckFindsWhatAPatternRecordLacks) {
+    const ShippedRiddle riddle = shippedRiddles().front();
+    const json good = encodeSentencePatterns(*riddle.file.record.generateTexts);
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* problem;  // the start of the first problem named
+    };
+    const Case cases[] = {
+        {"no flag", [](json& g) { g["flagGenerateTexts"] = false; }, "flagGenerateTexts is not true"},
+        {"no negation", [](json& g) { g.erase("patternNot"); }, "patternNot is missing"},
+        {"a phrase missing", [](json& g) { g["directionsRight"].erase("right3n"); }, "directionsRight has no phrase for right3n"},
+        {"a pair missing", [](json& g) { g["insides"].erase(g["insides"].begin() + 3); }, "insides covers 9 pairs, not 10"},
+        {"a pair twice",
+         [](json& g) {
+             g["insides"][1]["v1"] = g["insides"][0]["v2"];
+             g["insides"][1]["v2"] = g["insides"][0]["v1"];
+         },
+         "insides: the pair 1, 2 stands twice"},
+        {"a category paired with itself among insides", [](json& g) { g["insides"][0]["v2"] = g["insides"][0]["v1"]; }, "insides: the pair 1, 1 is no pair"},
+        {"#not without its blank", [](json& g) { g["insides"][0]["pattern"] = "#value1 is #not, #value2."; }, "insides: \"#value1 is #not, #value2.\": #not has no blank"},
+        {"#value2 missing", [](json& g) { g["directions"][4]["pattern"] = "#value1 stands #direction the others."; }, "directions: \"#value1 stands #direction the others.\" holds #value2 0 times"},
+        {"#direction twice", [](json& g) { g["directions"][0]["pattern"] = "#value1 #direction #direction #value2."; }, "directions: \"#value1 #direction #direction #value2.\" holds #direction 2 times"},
+        {"a question with #not", [](json& g) { g["questions"][2]["pattern"] = "Who does #not keep #value1"; }, "questions: \"Who does #not keep #value1\" holds #not 1 times"},
+        {"a house pattern out of place", [](json& g) { std::swap(g["oneHouses"][0], g["oneHouses"][1]); }, "oneHouses: pattern 1 is for category 2"},
+        {"four questions", [](json& g) { g["questions"].erase(g["questions"].begin()); }, "questions does not hold five patterns"},
+        {"a placeholder the builder leaves", [](json& g) { g["oneHouses"][3]["pattern"] = "#value1 is #not on plot #value2 (#value3)."; }, "a placeholder stays in the sentence"},
+    };
+    ASSERT_EQ(usersriddles::sentencePatternProblems(decodeSentencePatterns(good).value(), riddle.file.record.categoryes), std::vector<std::string>{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json spoilt = good;
+        c.spoil(spoilt);
+        const auto decoded = decodeSentencePatterns(spoilt);
+        ASSERT_TRUE(decoded) << decoded.error();
+        const auto problems = usersriddles::sentencePatternProblems(decoded.value(), riddle.file.record.categoryes);
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems.front().rfind(c.problem, 0), 0u) << problems.front();
     }
 }
 

@@ -1,9 +1,11 @@
 #include "UsersSheet.hpp"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "Deduction.hpp"
+#include "Realiser.hpp"
 #include "Md5.hpp"
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
@@ -61,6 +63,12 @@ riddles::Result<UsersPart> decodeUsersPart(const json& sheet) {
         if (!e->is_boolean()) return Failure{"editLink is not true or false"};
         p.editLink = e->get<bool>();
     }
+    if (auto g = sheet.find("generateTexts"); g != sheet.end() && g->is_object()) {
+        if (p.lang == "en") return Failure{"generateTexts: an English sheet's patterns are made from its phrasing; it holds true or false"};
+        auto decoded = riddles::decodeSentencePatterns(*g);
+        if (!decoded) return Failure{"generateTexts: " + decoded.error()};
+        p.patterns = riddles::encodeSentencePatterns(decoded.value());
+    }
     return p;
 }
 
@@ -73,7 +81,9 @@ riddles::Result<json> riddlemakeSheet(const json& sheet, const UsersPart& part) 
     if (!facts.contains("numberRiddle")) facts["numberRiddle"] = part.number;
     out["facts"] = facts;
     if (part.lang != "en") {
-        if (out.value("generateTexts", false)) return Failure{"generateTexts: the sentence patterns are English; a sheet in another language holds none"};
+        if (out.contains("generateTexts") && !out["generateTexts"].is_object())
+            return Failure{"generateTexts: a sheet in another language than English writes its sentence patterns itself"};
+        // The realiser's patterns are English: the sheet's own take their place.
         out["generateTexts"] = false;
         // The realiser's English is replaced by the sheet's own sentences; it
         // needs some phrasing to run.
@@ -98,13 +108,14 @@ std::string usersRiddleHash(const UsersPart& part) { return md5Hex(part.author +
 
 json usersRiddleFile(const json& record, const UsersPart& part, const std::string& hash) {
     json file = record;
+    if (part.patterns) file["generateTexts"] = *part.patterns;
     file["hash"] = hash;
     file["author"] = part.author;
     file["version"] = part.version;
     return file;
 }
 
-json listEntry(const UsersPart& part, const std::string& hash) {
+json listEntry(const UsersPart& part, const std::string& hash, const std::string& editUrl) {
     json e = json::object();
     e["number"] = part.number;
     e["lang"] = part.lang;
@@ -112,7 +123,7 @@ json listEntry(const UsersPart& part, const std::string& hash) {
     e["author"] = part.author;
     e["hash"] = hash;
     e["version"] = part.version;
-    if (part.editLink) e["edit_url"] = std::string(EditUrlPrefix) + hash;
+    if (part.editLink) e["edit_url"] = editUrl;
     // A whole average is written without a decimal point, as the list shows it.
     if (part.ratingAvg) e["rating_avg"] = std::floor(*part.ratingAvg) == *part.ratingAvg ? json(static_cast<int>(*part.ratingAvg)) : json(*part.ratingAvg);
     if (part.ratingQty) e["rating_qty"] = *part.ratingQty;
@@ -145,11 +156,91 @@ std::vector<std::string> fileProblems(const json& file, const riddlemake::Sheet&
             problems.push_back("condition " + std::to_string(i + 1) + " names a question item");
     }
 
+    if (!r.generateTexts) problems.push_back("the record has no sentence patterns");
+    else
+        for (const auto& p : sentencePatternProblems(*r.generateTexts, r.categoryes)) problems.push_back("sentence patterns: " + p);
+
     if (sheet.language != "en") {
         for (int k = 1; k <= hints; ++k)
             if (!sheet.hints.count(k)) problems.push_back("hint " + riddles::hintPrefix(k).substr(0, 2) + " is not written in the sheet's language");
         if (!sheet.question) problems.push_back("the question is not written in the sheet's language");
     }
+    return problems;
+}
+
+namespace {
+
+// How often each placeholder stands in a pattern.
+int occurrences(const std::string& pattern, const std::string& placeholder) {
+    int n = 0;
+    for (auto at = pattern.find(placeholder); at != std::string::npos; at = pattern.find(placeholder, at + placeholder.size())) ++n;
+    return n;
+}
+
+// The placeholders of one pattern kind: each wanted once, every other one absent.
+std::optional<std::string> placeholderProblem(const std::string& pattern, const std::map<std::string, int>& wanted) {
+    for (const char* placeholder : {"#value1", "#value2", "#not", "#direction"}) {
+        const auto it = wanted.find(placeholder);
+        const int want = it == wanted.end() ? 0 : it->second;
+        if (occurrences(pattern, placeholder) != want)
+            return "\"" + pattern + "\" holds " + placeholder + " " + std::to_string(occurrences(pattern, placeholder)) + " times, not " +
+                   std::to_string(want);
+    }
+    // The positive sentence loses "#not" with the blank behind it.
+    if (wanted.count("#not") && occurrences(pattern, "#not ") != 1) return "\"" + pattern + "\": #not has no blank behind it";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> sentencePatternProblems(const riddles::SentencePatterns& s, const riddles::CategoryTable& table) {
+    std::vector<std::string> problems;
+    if (s.flagGenerateTexts != true) problems.push_back("flagGenerateTexts is not true");
+    if (!s.patternNot || s.patternNot->empty()) problems.push_back("patternNot is missing");
+    static const char* const Distances[] = {"nextLeft", "left2n", "left3n", "left4n", "nextRight", "right2n", "right3n", "right4n"};
+    for (int i = 0; i < 8; ++i) {
+        const auto& side = i < 4 ? s.directionsLeft : s.directionsRight;
+        if (!side || !side->count(Distances[i]) || side->at(Distances[i]).empty())
+            problems.push_back(std::string(i < 4 ? "directionsLeft" : "directionsRight") + " has no phrase for " + Distances[i]);
+    }
+    auto pairs = [&](const char* name, const std::optional<std::vector<riddles::PairPattern>>& list, bool sameCategory,
+                     const std::map<std::string, int>& wanted) {
+        if (!list) {
+            problems.push_back(std::string(name) + " is missing");
+            return;
+        }
+        std::set<std::pair<int, int>> seen;
+        for (const riddles::PairPattern& p : *list) {
+            const std::pair<int, int> pair{std::min(p.v1, p.v2), std::max(p.v1, p.v2)};
+            if (p.v1 < 1 || p.v2 > 5 || p.v2 < 1 || p.v1 > 5 || (p.v1 == p.v2 && !sameCategory))
+                problems.push_back(std::string(name) + ": the pair " + std::to_string(p.v1) + ", " + std::to_string(p.v2) + " is no pair of its kind");
+            else if (!seen.insert(pair).second)
+                problems.push_back(std::string(name) + ": the pair " + std::to_string(pair.first) + ", " + std::to_string(pair.second) + " stands twice");
+            if (auto e = placeholderProblem(p.pattern, wanted)) problems.push_back(std::string(name) + ": " + *e);
+        }
+        const std::size_t all = sameCategory ? 15 : 10;
+        if (seen.size() != all)
+            problems.push_back(std::string(name) + " covers " + std::to_string(seen.size()) + " pairs, not " + std::to_string(all));
+    };
+    pairs("insides", s.insides, false, {{"#value1", 1}, {"#value2", 1}, {"#not", 1}});
+    pairs("directions", s.directions, true, {{"#value1", 1}, {"#value2", 1}, {"#direction", 1}});
+    auto categories = [&](const char* name, const std::optional<std::vector<riddles::CategoryPattern>>& list,
+                          const std::map<std::string, int>& wanted) {
+        if (!list || list->size() != 5) {
+            problems.push_back(std::string(name) + " does not hold five patterns");
+            return;
+        }
+        for (std::size_t c = 0; c < 5; ++c) {
+            // Read by place: the c-th pattern is category c's.
+            if ((*list)[c].v1 != static_cast<int>(c) + 1)
+                problems.push_back(std::string(name) + ": pattern " + std::to_string(c + 1) + " is for category " + std::to_string((*list)[c].v1));
+            if (auto e = placeholderProblem((*list)[c].pattern, wanted)) problems.push_back(std::string(name) + ": " + *e);
+        }
+    };
+    categories("oneHouses", s.oneHouses, {{"#value1", 1}, {"#value2", 1}, {"#not", 1}});
+    categories("questions", s.questions, {{"#value1", 1}});
+    if (problems.empty())
+        for (const auto& p : riddlemake::patternProblems(s, table)) problems.push_back(p);
     return problems;
 }
 

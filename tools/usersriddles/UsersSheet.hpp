@@ -21,9 +21,6 @@
 
 namespace usersriddles {
 
-// Where an edit link of a users' riddle points: this prefix and the hash.
-inline constexpr std::string_view EditUrlPrefix = "https://riddles.quillfens.example/edit/";
-
 // The list entry's own keys, as the sheet holds them.
 struct UsersPart {
     int number = 0;           // list number, 1..
@@ -34,6 +31,9 @@ struct UsersPart {
     std::optional<double> ratingAvg;  // 0..5
     std::optional<int> ratingQty;     // 0..
     bool editLink = false;    // whether the entry carries an edit_url
+    // The sentence patterns a sheet in another language than English writes
+    // by hand under `generateTexts` (in English the realiser makes them).
+    std::optional<nlohmann::ordered_json> patterns;
 };
 
 riddles::Result<UsersPart> decodeUsersPart(const nlohmann::ordered_json& sheet);
@@ -51,11 +51,25 @@ riddles::Result<riddles::RiddleFacts> usersFacts(const nlohmann::ordered_json& l
 // The users' riddle hash: MD5 of the author's handle, a line feed and the title.
 std::string usersRiddleHash(const UsersPart& part);
 
-// The users' riddle file: the record with hash, author and version added.
+// The users' riddle file: the record with hash, author and version added,
+// and the sheet's hand-written sentence patterns where it has them.
 nlohmann::ordered_json usersRiddleFile(const nlohmann::ordered_json& record, const UsersPart& part, const std::string& hash);
 
-// The list entry in its stored key order.
-nlohmann::ordered_json listEntry(const UsersPart& part, const std::string& hash);
+// The list entry in its stored key order. An entry with an edit link points
+// at `editUrl`, the maker's home page of the installation settings: the only
+// address of the maker's site the program knows to exist.
+nlohmann::ordered_json listEntry(const UsersPart& part, const std::string& hash, const std::string& editUrl);
+
+// Everything wrong with a record's sentence patterns, so that a users' riddle
+// can lend its sentences to a symbolic riddle: `flagGenerateTexts` true, a
+// `patternNot`, all four phrases of each side, one `insides` pattern for each
+// of the 10 pairs of different categories and one `directions` pattern for
+// each of the 15 pairs with v1 not above v2 (each pair once), five
+// `oneHouses` and five `questions` patterns, the c-th for category c; each
+// pattern with exactly the placeholders of its kind ("#value1", "#value2",
+// "#not " or "#direction"; a question "#value1" alone), and every sentence
+// the builder makes from them free of placeholders. Empty when complete.
+std::vector<std::string> sentencePatternProblems(const riddles::SentencePatterns& patterns, const riddles::CategoryTable& table);
 
 // Everything wrong with a users' riddle file made from `sheet`: it must decode
 // as a users' riddle file, have exactly one solution that reasoning reaches,

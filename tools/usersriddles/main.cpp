@@ -4,10 +4,11 @@
 // output folder; riddlemake's model maker finds the model of a sheet that has
 // none and stores it in the sheet. README.md describes the sheet's own keys.
 //
-//   usersriddles [--facts FILE] [--sheets FOLDER] [--out FOLDER] [--show] [--new-model SHEET]...
+//   usersriddles [--facts FILE] [--sheets FOLDER] [--out FOLDER] [--installation FILE] [--show] [--new-model SHEET]...
 //
 // FILE defaults to the source tree's content/riddle_facts.json (only its
-// general facts apply), FOLDER to content/sheets/users and data/lib/usersRiddles.
+// general facts apply), FOLDER to content/sheets/users and data/lib/usersRiddles;
+// the installation settings (data/installation.json) give the edit links' address.
 // Nothing is written unless every sheet gives a file that may ship. Exit
 // status: 0 when written, 1 when a sheet failed (its problems printed), 2 on
 // a usage error.
@@ -35,7 +36,8 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* Usage = "usage: usersriddles [--facts FILE] [--sheets FOLDER] [--out FOLDER] [--show] [--new-model SHEET]...\n";
+constexpr const char* Usage =
+    "usage: usersriddles [--facts FILE] [--sheets FOLDER] [--out FOLDER] [--installation FILE] [--show] [--new-model SHEET]...\n";
 
 struct Made {
     usersriddles::UsersPart part;
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     fs::path factsPath = fs::path(QF_SOURCE_DIR) / "content/riddle_facts.json";
     fs::path sheetsFolder = fs::path(QF_SOURCE_DIR) / "content/sheets/users";
     fs::path outFolder = fs::path(QF_SOURCE_DIR) / "data/lib/usersRiddles";
+    fs::path installationPath = fs::path(QF_SOURCE_DIR) / "data/installation.json";
     bool show = false;
     std::set<std::string> newModels;  // sheet file names
     for (int i = 1; i < argc; ++i) {
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
         if (arg == "--facts" && i + 1 < argc) factsPath = argv[++i];
         else if (arg == "--sheets" && i + 1 < argc) sheetsFolder = argv[++i];
         else if (arg == "--out" && i + 1 < argc) outFolder = argv[++i];
+        else if (arg == "--installation" && i + 1 < argc) installationPath = argv[++i];
         else if (arg == "--new-model" && i + 1 < argc) newModels.insert(fs::path(argv[++i]).filename().string());
         else if (arg == "--show") show = true;
         else {
@@ -132,6 +136,17 @@ int main(int argc, char** argv) {
     auto facts = usersriddles::usersFacts(factsJson.value());
     if (!facts) {
         std::cerr << factsPath.string() << ": " << facts.error() << "\n";
+        return 2;
+    }
+
+    // The edit links point at the maker's home page.
+    std::string editUrl;
+    if (const auto installation = toolfiles::readFile(installationPath)) {
+        auto parsed = riddles::parseJsonText(*installation);
+        if (parsed && parsed.value().is_object()) editUrl = parsed.value().value("homePageUrl", std::string());
+    }
+    if (editUrl.rfind("https://", 0) != 0 && editUrl.rfind("http://", 0) != 0) {
+        std::cerr << installationPath.string() << ": no homePageUrl of the web for the edit links\n";
         return 2;
     }
 
@@ -189,7 +204,7 @@ int main(int argc, char** argv) {
             std::cout << path.string() << ": could not be written\n";
             return 1;
         }
-        list.push_back(usersriddles::listEntry(made.part, made.hash));
+        list.push_back(usersriddles::listEntry(made.part, made.hash, editUrl));
     }
     const fs::path listPath = outFolder / "listUsersRiddles.json";
     if (!toolfiles::writeFileAtomically(listPath, riddles::writeJsonText(list))) {
