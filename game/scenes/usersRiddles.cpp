@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -240,11 +241,11 @@ void UsersRiddles::rebuild() {
 namespace {
 
 // A cell's text: white, left-aligned, on one line shortened with ".." when
-// it would overflow its column, or with `wrap` on up to as many lines as the
-// row holds, set smaller first and shortened only then.
+// it would overflow its column, or, given `wrapDownTo`, on as many lines as
+// the row holds, set smaller down to that size first and shortened only then.
 engine::Text& cellText(engine::Display& display, engine::TableRow& row, const std::string& text, const Columns& c,
                        Column column, double y, double fontSize, const std::string& font = engine::SystemFont,
-                       bool wrap = false) {
+                       std::optional<double> wrapDownTo = std::nullopt) {
     const auto i = static_cast<std::size_t>(column);
     const double room = c.width[i] - 2 * c.padding;
     engine::TextEngine& te = display.textEngine();
@@ -253,9 +254,9 @@ engine::Text& cellText(engine::Display& display, engine::TableRow& row, const st
     t.y = y;
     t.font = font;
     t.fontSize = fontSize;
-    if (wrap) {
+    if (wrapDownTo) {
         const double maxHeight = row.rowHeight() - 4;
-        t.fontSize = riddleText::fitFontSize(te, text, font, fontSize, fontSize - 3, room, room, maxHeight);
+        t.fontSize = riddleText::fitFontSize(te, text, font, fontSize, *wrapDownTo, room, room, maxHeight);
         t.width = room;
         t.text = play::shortenToFit(text, maxHeight, [&](const std::string& s) {
             return riddleText::measure(te, s, font, t.fontSize, room).height;
@@ -284,11 +285,14 @@ void UsersRiddles::renderHeader(engine::TableRow& row) {
                           Head{Author, "tableRiddleAuthor"}, Head{Version, "tableRiddleVersion"},
                           Head{Time, "tableRiddleTime"}}) {
         const std::string label = app_.languages.getTextByLanguage("sceneUsersRiddles", h.key);
-        // A long translation is set smaller before it is shortened.
-        const auto i = static_cast<std::size_t>(h.column);
-        const double size = riddleText::fitFontSize(display.textEngine(), label, engine::SystemFontBold, c.headerFontSize, 10,
-                                                    0, c.width[i] - 2 * c.padding, row.rowHeight());
-        cellText(display, row, label, c, h.column, y, size, engine::SystemFontBold).name = std::string("usersRiddlesHeader_") + h.key;
+        // A long translation is set smaller, then on two lines, before it is shortened.
+        const double room = c.width[static_cast<std::size_t>(h.column)] - 2 * c.padding;
+        engine::TextEngine& te = display.textEngine();
+        const double size = riddleText::fitFontSize(te, label, engine::SystemFontBold, c.headerFontSize, 10, 0, room, row.rowHeight());
+        const bool oneLine = riddleText::measure(te, label, engine::SystemFontBold, size).width <= room;
+        cellText(display, row, label, c, h.column, y, oneLine ? size : c.headerFontSize, engine::SystemFontBold,
+                 oneLine ? std::nullopt : std::optional<double>(9))
+            .name = std::string("usersRiddlesHeader_") + h.key;
     }
 }
 
@@ -318,7 +322,7 @@ void UsersRiddles::renderRow(engine::TableRow& row) {
     }
     cellText(display, row, n, c, Number, y, c.fontSize).name = "usersRiddlesNumber" + n;
     cellText(display, row, r.entry.lang, c, Lang, y, c.fontSize).name = "usersRiddlesLang" + n;
-    cellText(display, row, r.entry.title, c, Title, y, c.fontSize, engine::SystemFontBold, true).name = "usersRiddlesTitle" + n;
+    cellText(display, row, r.entry.title, c, Title, y, c.fontSize, engine::SystemFontBold, c.fontSize - 3).name = "usersRiddlesTitle" + n;
     cellText(display, row, r.entry.author, c, Author, y, c.fontSize).name = "usersRiddlesAuthor" + n;
     cellText(display, row, r.entry.version, c, Version, y, c.fontSize).name = "usersRiddlesVersion" + n;
     cellText(display, row, r.timeText, c, Time, y, c.fontSize).name = "usersRiddlesTime" + n;
