@@ -4,6 +4,7 @@
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
 #include "lib/detailsUnlock.hpp"
+#include "lib/dialogs/framedPanel.hpp"
 #include "lib/playParams.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/usersRiddles.hpp"
@@ -95,14 +96,7 @@ void DetailsRiddle::buildFrame() {
     const engine::ScreenBounds& s = runtime().screen();
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;
     const double w = s.width() - 2 * Inset, h = s.height() - 2 * Inset;
-    // The border: a gradient ring of the accent colour around a grey panel.
-    engine::RectObject& border = display.newRoundedRect(view(), cx, cy, w, h, 18);
-    border.name = "detailsBorder";
-    border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});
-    engine::RectObject& panel = display.newRoundedRect(view(), cx, cy, w - 8, h - 8, 14);
-    panel.name = "detailsPanel";
-    panel.setFillGradient({engine::Color::rgb255(66, 69, 80), engine::Color::rgb255(50, 52, 61),
-                           engine::Gradient::Direction::Down});
+    newRingedPanel(display, view(), cx, cy, w, h, "details");
 }
 
 void DetailsRiddle::buildControls() {

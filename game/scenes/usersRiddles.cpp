@@ -3,6 +3,7 @@
 #include "lib/appContext.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/gridCells.hpp"
 #include "lib/imageButton.hpp"
@@ -129,15 +130,8 @@ void UsersRiddles::create(const std::any&) {
     const engine::ScreenBounds& s = runtime().screen();
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;
     const double w = s.width() - 2 * Inset, h = s.height() - 2 * Inset;
-    // A panel over the whole visible screen in the details screen's look: a
-    // gradient ring of the accent colour around grey.
-    engine::RectObject& border = display.newRoundedRect(view(), cx, cy, w, h, 18);
-    border.name = "usersRiddlesBorder";
-    border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});
-    engine::RectObject& panel = display.newRoundedRect(view(), cx, cy, w - 8, h - 8, 14);
-    panel.name = "usersRiddlesPanel";
-    panel.setFillGradient({engine::Color::rgb255(66, 69, 80), engine::Color::rgb255(50, 52, 61),
-                           engine::Gradient::Direction::Down});
+    // A panel over the whole visible screen in the details screen's look.
+    newRingedPanel(display, view(), cx, cy, w, h, "usersRiddles");
     buildTitleBar();
     createTable();
     buildButtons();

@@ -2,6 +2,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/gridCells.hpp"
 #include "lib/usersRiddlesFiles.hpp"
@@ -66,13 +67,7 @@ void UsersRiddlesChoice::create(const std::any&) {
     const double tableH = std::clamp(static_cast<double>(shown_.size()) * RowHeight, RowHeight, s.height() - 60 - HeadingHeight);
     const double h = HeadingHeight + tableH + 24;
     const double top = cy - h / 2;
-    engine::RectObject& border = display.newRoundedRect(view(), cx, cy, w, h, 18);
-    border.name = "usersRiddlesChoiceBorder";
-    border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});
-    engine::RectObject& panel = display.newRoundedRect(view(), cx, cy, w - 8, h - 8, 14);
-    panel.name = "usersRiddlesChoicePanel";
-    panel.setFillGradient({engine::Color::rgb255(66, 69, 80), engine::Color::rgb255(50, 52, 61),
-                           engine::Gradient::Direction::Down});
+    engine::RectObject& panel = newRingedPanel(display, view(), cx, cy, w, h, "usersRiddlesChoice");
     panel.addTouchListener([](const engine::TouchEvent&) { return true; });
 
     // What the rows are: the filters overlay's label of this choice.

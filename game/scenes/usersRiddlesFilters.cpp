@@ -2,6 +2,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/imageButton.hpp"
 #include "lib/usersRiddlesFiles.hpp"
@@ -55,13 +56,7 @@ void UsersRiddlesFilters::create(const std::any&) {
     const double h = std::min(2 * 30 + ButtonSize + 5 * LineHeight + 10, s.height() - 20);
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;
     const double left = cx - w / 2, top = cy - h / 2;
-    engine::RectObject& border = display.newRoundedRect(view(), cx, cy, w, h, 18);
-    border.name = "usersRiddlesFiltersBorder";
-    border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});
-    engine::RectObject& panel = display.newRoundedRect(view(), cx, cy, w - 8, h - 8, 14);
-    panel.name = "usersRiddlesFiltersPanel";
-    panel.setFillGradient({engine::Color::rgb255(66, 69, 80), engine::Color::rgb255(50, 52, 61),
-                           engine::Gradient::Direction::Down});
+    engine::RectObject& panel = newRingedPanel(display, view(), cx, cy, w, h, "usersRiddlesFilters");
     // Touches on the panel stop there: they are not the dimmed screen's.
     panel.addTouchListener([](const engine::TouchEvent&) { return true; });
 

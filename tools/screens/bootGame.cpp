@@ -4,6 +4,7 @@
 #include "lib/appContext.hpp"
 
 #include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
 
 #include <iostream>
 #include <memory>
@@ -22,6 +23,15 @@ AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepa
     ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
     ctx.host.flush();
     return *kept;
+}
+
+void tap(Context& ctx, const std::string& name, std::int64_t settle) {
+    try {
+        engine::testkit::tap(ctx.host, name);
+    } catch (const std::exception& e) {
+        std::cerr << "screens: " << e.what() << "\n";
+    }
+    ctx.host.advance(settle);
 }
 
 }  // namespace screens

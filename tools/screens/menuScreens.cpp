@@ -11,10 +11,8 @@
 #include "lib/timeRecords.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -41,23 +39,14 @@ void someTimes(AppContext& app) {
         times.write(play::LevelKey::number(t.level).value(), t.seconds, t.solved);
 }
 
-void tap(screens::Context& ctx, const std::string& name, std::int64_t settle = 300) {
-    try {
-        engine::testkit::tap(ctx.host, name);
-    } catch (const std::exception& e) {
-        std::cerr << "screens: " << e.what() << "\n";
-    }
-    ctx.host.advance(settle);
-}
-
 void openDetails(screens::Context& ctx, int level, const std::function<void(AppContext&)>& prepare) {
     bootToMenu(ctx, [&](AppContext& app) {
         someTimes(app);
         app.settings.set("numberPage", (level - 1) / 15 + 1);
         if (prepare) prepare(app);
     });
-    tap(ctx, "menuThematicRiddlesButton");
-    tap(ctx, "levelTileCard" + std::to_string(level), 600);
+    screens::tap(ctx, "menuThematicRiddlesButton");
+    screens::tap(ctx, "levelTileCard" + std::to_string(level), 600);
 }
 
 const screens::ScreenRegistration menu("menu", "the main menu once the logo screen has handed over",
@@ -66,7 +55,7 @@ const screens::ScreenRegistration menu("menu", "the main menu once the logo scre
 const screens::ScreenRegistration levelsFirst("levels", "the thematic catalogue, page 1, with times and stamps",
                                               [](screens::Context& ctx) {
                                                   bootToMenu(ctx, someTimes);
-                                                  tap(ctx, "menuThematicRiddlesButton");
+                                                  screens::tap(ctx, "menuThematicRiddlesButton");
                                               });
 
 const screens::ScreenRegistration levelsLast("levels-last", "the thematic catalogue, its last page (one tile)",
@@ -75,7 +64,7 @@ const screens::ScreenRegistration levelsLast("levels-last", "the thematic catalo
                                                      someTimes(app);
                                                      app.settings.set("numberPage", 23);
                                                  });
-                                                 tap(ctx, "menuThematicRiddlesButton");
+                                                 screens::tap(ctx, "menuThematicRiddlesButton");
                                              });
 
 const screens::ScreenRegistration detailsFree("detailsRiddle", "the details of free riddle 1, solved",
@@ -88,13 +77,13 @@ const screens::ScreenRegistration detailsLocked(
     "detailsRiddle-locked", "the details of a priced riddle, locked, after a try with too few coins",
     [](screens::Context& ctx) {
         openDetails(ctx, PricedRiddle, [](AppContext& app) { app.settings.set("countCoins", 7); });
-        tap(ctx, "detailsLock", 400);
+        screens::tap(ctx, "detailsLock", 400);
     });
 
 const screens::ScreenRegistration detailsUnlocked(
     "detailsRiddle-unlocked", "the same priced riddle right after its unlock", [](screens::Context& ctx) {
         openDetails(ctx, PricedRiddle, [](AppContext& app) { app.settings.set("countCoins", 10); });
-        tap(ctx, "detailsLock", 400);
+        screens::tap(ctx, "detailsLock", 400);
     });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <engine/headless.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,5 +44,9 @@ struct ScreenRegistration {
 // folder and settings, then sends the application-start event. The context
 // must outlive the host's rendering, so the latest one is kept by the tool.
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare = {});
+
+// Taps the named object as a finger would and lets the clock run `settle` ms;
+// an object that is not there is reported and the screen drawn as it stands.
+void tap(Context& ctx, const std::string& name, std::int64_t settle = 300);
 
 }  // namespace screens

@@ -10,9 +10,7 @@
 #include "lib/usersRiddlesFiles.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
 
-#include <iostream>
 
 namespace {
 
@@ -30,19 +28,10 @@ void someTimes(AppContext& app) {
     times.write(play::LevelKey::hash("132a8c5fc803f0fb410f3ba5ee142dae").value(), 3663, true);
 }
 
-void tap(screens::Context& ctx, const std::string& name, std::int64_t settle = 400) {
-    try {
-        engine::testkit::tap(ctx.host, name);
-    } catch (const std::exception& e) {
-        std::cerr << "screens: " << e.what() << "\n";
-    }
-    ctx.host.advance(settle);
-}
-
 void openList(screens::Context& ctx) {
     screens::bootGame(ctx, someTimes);
     ctx.host.advance(2500);
-    tap(ctx, "menuUsersRiddlesButton");
+    screens::tap(ctx, "menuUsersRiddlesButton", 400);
 }
 
 const screens::ScreenRegistration list("usersRiddles", "the users' riddles list with times, stamps and ratings",
@@ -51,22 +40,22 @@ const screens::ScreenRegistration list("usersRiddles", "the users' riddles list 
 const screens::ScreenRegistration filters("usersRiddlesFilters", "the filters overlay over the users' riddles list",
                                           [](screens::Context& ctx) {
                                               openList(ctx);
-                                              tap(ctx, "usersRiddlesFiltersButton");
+                                              screens::tap(ctx, "usersRiddlesFiltersButton", 400);
                                           });
 
 const screens::ScreenRegistration authors("usersRiddlesAuthors", "the authors overlay, one checkbox per author",
                                           [](screens::Context& ctx) {
                                               openList(ctx);
-                                              tap(ctx, "usersRiddlesFiltersButton");
-                                              tap(ctx, "usersRiddlesFiltersAuthorsButton");
+                                              screens::tap(ctx, "usersRiddlesFiltersButton", 400);
+                                              screens::tap(ctx, "usersRiddlesFiltersAuthorsButton", 400);
                                           });
 
 const screens::ScreenRegistration language("usersRiddlesLanguage", "the language overlay with one language switched off",
                                            [](screens::Context& ctx) {
                                                openList(ctx);
-                                               tap(ctx, "usersRiddlesFiltersButton");
-                                               tap(ctx, "usersRiddlesFiltersLanguageButton");
-                                               tap(ctx, "usersRiddlesChoiceCheckbox2");
+                                               screens::tap(ctx, "usersRiddlesFiltersButton", 400);
+                                               screens::tap(ctx, "usersRiddlesFiltersLanguageButton", 400);
+                                               screens::tap(ctx, "usersRiddlesChoiceCheckbox2", 400);
                                            });
 
 }  // namespace

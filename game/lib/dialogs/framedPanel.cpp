@@ -22,3 +22,16 @@ engine::Group& newFramedPanel(engine::Display& display, engine::Group& parent, d
     fill.setFillColor(style.fill);
     return group;
 }
+
+engine::RectObject& newRingedPanel(engine::Display& display, engine::Group& parent, double cx, double cy, double width,
+                                   double height, const std::string& name) {
+    constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+    engine::RectObject& border = display.newRoundedRect(parent, cx, cy, width, height, 18);
+    border.name = name + "Border";
+    border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});
+    engine::RectObject& panel = display.newRoundedRect(parent, cx, cy, width - 8, height - 8, 14);
+    panel.name = name + "Panel";
+    panel.setFillGradient({engine::Color::rgb255(66, 69, 80), engine::Color::rgb255(50, 52, 61),
+                           engine::Gradient::Direction::Down});
+    return panel;
+}

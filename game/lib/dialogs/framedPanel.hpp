@@ -1,6 +1,7 @@
 // The framed panel that the game's modal overlays and the dialog kit share:
 // a rounded rectangle filled grey 161/255 with a 10-wide frame shaded from
-// grey 229/255 at its left to grey 42/255 at its right.
+// grey 229/255 at its left to grey 42/255 at its right; and the ringed panel
+// of the details screen and the users' riddles screens.
 #pragma once
 
 #include <engine/display.hpp>
@@ -24,3 +25,10 @@ struct FramedPanelStyle {
 // "<name>Frame" and "<name>Fill".
 engine::Group& newFramedPanel(engine::Display& display, engine::Group& parent, double cx, double cy, double width,
                               double height, const std::string& name, const FramedPanelStyle& style = {});
+
+// A dark grey panel, shaded downwards, inside a 4-wide ring of the accent
+// colour that darkens towards the bottom, centred at (cx, cy) with its outer
+// size; the ring is "<name>Border" and the panel, which it returns,
+// "<name>Panel".
+engine::RectObject& newRingedPanel(engine::Display& display, engine::Group& parent, double cx, double cy, double width,
+                                   double height, const std::string& name);
