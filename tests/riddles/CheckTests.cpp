@@ -232,7 +232,7 @@ TEST(RiddleFacts, RowsResolveByNumberAndLanguage) {
     EXPECT_EQ(f.forRecord("it", 24).title, "^Riddle # 24$");
     EXPECT_EQ(f.forRecord("it", 43).title, "^Riddle # {n}( \\S.*)?$");
     EXPECT_FALSE(f.forRecord("en", 103).videoTutorialURL);
-    EXPECT_TRUE(f.forRecord("de", 1).videoTutorialURL);
+    EXPECT_FALSE(f.forRecord("de", 1).videoTutorialURL);  // no video exists
     EXPECT_TRUE(f.general().videoLinks.empty());
     // Facts about texts add up: the number's own and the language's.
     EXPECT_EQ(f.forRecord("en", 53).values.size(), 4u);
