@@ -27,6 +27,12 @@
 // List entries may be phrases of several words ("ganz links"). Values are
 // taken out of the sentence before it is read, so a value such as "2 Kriege"
 // says nothing about distance.
+//
+// The English reader is kept apart on purpose, though the two read sides and
+// distances the same way: it knows English phrasings that no table holds
+// ("'s" on any noun, "before" and "after" only beside a word of distance,
+// "n't", "cannot stop"), and its names are matched as the realiser writes
+// them, where here a name is a whole word or a declared form.
 #pragma once
 
 #include <array>

@@ -339,12 +339,13 @@ private:
         }
     }
 
-    // English hints name both values of their condition exactly as the grid
-    // shows them, case aside, so that a player can find the cell from the
-    // words. Other languages inflect names and are not held to this. Rows
-    // pair with conditions as the game pairs them: a continuation row is a
-    // hint row of its own and states the next condition.
-    void valueNames(const RiddleRecord& rec) {
+    // Calls `visit(where, row, condition)` for every hint row that has a
+    // condition, `where` naming the row as a problem names it ("hint 07", or
+    // "hint row 2 (continuing hint 01)"). Rows pair with conditions as the
+    // game pairs them: a continuation row is a hint row of its own and states
+    // the next condition; rows beyond the conditions are reported with the rows.
+    template <class Visit>
+    static void forEachHintRow(const RiddleRecord& rec, Visit visit) {
         const auto& cs = rec.riddle_model.conditions;
         const auto conditionOf = hintRowConditions(rec.data, cs);
         std::size_t k = 0;
@@ -352,17 +353,22 @@ private:
         for (const Row& row : rec.data) {
             if (!row.checkbox) continue;
             const std::size_t hintRow = ++k;
-            const auto number = hintNumber(row.name);
             std::string where;
-            if (number) {
+            if (const auto number = hintNumber(row.name)) {
                 lastNumber = hintPrefix(*number).substr(0, 2);
                 where = "hint " + lastNumber;
             } else {
                 where = "hint row " + std::to_string(hintRow) + " (continuing hint " + lastNumber + ")";
             }
-            const auto index = conditionOf[hintRow - 1];
-            if (!index) continue;  // more rows than conditions, reported with the rows
-            const Condition& c = cs[*index];
+            if (const auto index = conditionOf[hintRow - 1]) visit(where, row, cs[*index]);
+        }
+    }
+
+    // English hints name both values of their condition exactly as the grid
+    // shows them, case aside, so that a player can find the cell from the
+    // words.
+    void valueNames(const RiddleRecord& rec) {
+        forEachHintRow(rec, [&](const std::string& where, const Row& row, const Condition& c) {
             const std::string text = lowerAscii(row.name);
             auto expect = [&](int category, int value) {
                 const std::string& name = resolveItem(rec.categoryes, category, value).name;
@@ -373,7 +379,7 @@ private:
             const std::string nameB = isTwoItemAction(c.action) ? resolveItem(rec.categoryes, c.attribute2, c.value2).name : std::string();
             if (auto wrong = englishWordingProblem(row.name, c, resolveItem(rec.categoryes, c.attribute1, c.value1).name, nameB))
                 report(where + " " + *wrong);
-        }
+        });
     }
 
     // The hints of another language, read back with its word table: both
@@ -401,22 +407,7 @@ private:
         for (const Condition& q : cs)
             if (q.action == Action::Question && !namesValue(table->second, rec.data[3].name, words(q.attribute1, q.value1)))
                 report("the question row does not name " + inQuotes(resolveItem(rec.categoryes, q.attribute1, q.value1).name));
-        const auto conditionOf = hintRowConditions(rec.data, cs);
-        std::size_t k = 0;
-        std::string lastNumber = "00";
-        for (const Row& row : rec.data) {
-            if (!row.checkbox) continue;
-            const std::size_t hintRow = ++k;
-            std::string where;
-            if (const auto number = hintNumber(row.name)) {
-                lastNumber = hintPrefix(*number).substr(0, 2);
-                where = "hint " + lastNumber;
-            } else {
-                where = "hint row " + std::to_string(hintRow) + " (continuing hint " + lastNumber + ")";
-            }
-            const auto index = conditionOf[hintRow - 1];
-            if (!index) continue;  // more rows than conditions, reported with the rows
-            const Condition& c = cs[*index];
+        forEachHintRow(rec, [&](const std::string& where, const Row& row, const Condition& c) {
             const ValueWords a = words(c.attribute1, c.value1);
             const ValueWords b = isTwoItemAction(c.action) ? words(c.attribute2, c.value2) : ValueWords{};
             bool named = true;
@@ -427,9 +418,9 @@ private:
                     named = false;
                 }
             }
-            if (!named) continue;
+            if (!named) return;
             if (auto wrong = wordingProblem(table->second, row.name, c, a, b)) report(where + " " + *wrong);
-        }
+        });
     }
 
     // The sheet a record was made from names the record's values, and no
