@@ -7,6 +7,7 @@
 #include "Files.hpp"
 #include "ReferenceCounter.hpp"
 #include "TestRecords.hpp"
+#include "WordingFiles.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
@@ -43,7 +44,10 @@ TEST(RiddleCheck, EverySeededFaultHasItsOwnMessage) {
 TEST(RiddleCheck, TheShippedLibraryHasNoProblem) {
     const auto records = files::folder(files::library());
     ASSERT_GE(records.size(), 5u);
-    for (const auto& p : checkLibrary(records, files::facts())) ADD_FAILURE() << formatProblem(p);
+    // Every language's hints read back, with the word tables and sheets of the content.
+    const auto wording = toolfiles::loadWording(std::filesystem::path(QF_SOURCE_DIR) / "content/words", std::filesystem::path(QF_SOURCE_DIR) / "content/sheets");
+    ASSERT_TRUE(wording);
+    for (const auto& p : checkLibrary(records, files::facts(), {.wording = &*wording})) ADD_FAILURE() << formatProblem(p);
 }
 
 TEST(RiddleCheck, CountersAgreeOnEveryShippedRecord) {
@@ -184,7 +188,7 @@ TEST(RiddleCheck, EnglishHintsNameBothValuesAsTheGridShowsThem) {
         EXPECT_EQ(misses(checkLibrary({{name, writeJsonText(r)}}, files::facts())), tc.expected);
     }
 
-    // Other languages inflect names: a twin's hints are not held to the grid's form.
+    // Without the word tables (CheckOptions::wording) only English hints are read back.
     auto es = shipped(3);
     es.erase("generateTexts");
     es["data"][0]["name"] = "Acertijo # 3 El mercado";
@@ -228,7 +232,7 @@ TEST(RiddleFacts, RowsResolveByNumberAndLanguage) {
     EXPECT_EQ(f.forRecord("it", 24).title, "^Riddle # 24$");
     EXPECT_EQ(f.forRecord("it", 43).title, "^Riddle # {n}( \\S.*)?$");
     EXPECT_FALSE(f.forRecord("en", 103).videoTutorialURL);
-    EXPECT_TRUE(f.forRecord("de", 1).videoTutorialURL);
+    EXPECT_FALSE(f.forRecord("de", 1).videoTutorialURL);  // no video exists
     EXPECT_TRUE(f.general().videoLinks.empty());
     // Facts about texts add up: the number's own and the language's.
     EXPECT_EQ(f.forRecord("en", 53).values.size(), 4u);

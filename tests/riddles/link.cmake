@@ -4,3 +4,5 @@ file(GLOB riddlemake_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/riddlem
 list(FILTER riddlemake_sources EXCLUDE REGEX "/main\\.cpp$")
 target_sources(${name}_tests PRIVATE ${riddlemake_sources})
 target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/riddlemake)
+# The content tools' shared file readers (the word tables and sheets).
+target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools)

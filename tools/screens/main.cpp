@@ -1,7 +1,9 @@
-// screens OUTDIR [--lang ID] [--size WxH] [NAME...]
+// screens OUTDIR [--lang ID] [--size WxH] [--riddle N] [NAME...]
 // The size is the window's in pixels, 1280x720 (the window the game opens) by default.
 // Renders named screens headless into PNG files: OUTDIR/<NAME>.png, or
-// OUTDIR/<NAME>-<ID>.png with --lang. Without a NAME every known screen is drawn.
+// OUTDIR/<NAME>-<ID>.png with --lang, and -<N> after it with --riddle, which
+// makes the catalogue, details and play screens show thematic riddle N (1 to
+// 331) instead of their own. Without a NAME every known screen is drawn.
 #include "screens.hpp"
 
 #include <engine/log.hpp>
@@ -22,7 +24,7 @@ std::vector<Screen>& registry() {
 
 namespace {
 int usage() {
-    std::cerr << "usage: screens OUTDIR [--lang ID] [--size WxH] [NAME...]\nscreens:";
+    std::cerr << "usage: screens OUTDIR [--lang ID] [--size WxH] [--riddle N] [NAME...]\nscreens:";
     for (const auto& s : screens::registry()) std::cerr << "\n  " << s.name << "  " << s.description;
     std::cerr << "\n";
     return 2;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::filesystem::path out = argv[1];
     std::string lang;
+    int riddle = 0;
     // The window the game opens by default.
     int width = 1280, height = 720;
     std::vector<std::string> names;
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
             lang = argv[++i];
         } else if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 100 || height < 100) return usage();
+        } else if (a == "--riddle" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d", &riddle) != 1 || riddle < 1 || riddle > 331) return usage();
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else {
@@ -67,9 +72,10 @@ int main(int argc, char** argv) {
         options.contentSize = config::contentSize(width, height);
         options.profile = s.profile;
         engine::HeadlessHost host(options);
-        screens::Context ctx{host, lang.empty() ? "en" : lang};
+        screens::Context ctx{host, lang.empty() ? "en" : lang, riddle};
         s.build(ctx);
-        std::filesystem::path file = out / (s.name + (lang.empty() ? "" : "-" + lang) + ".png");
+        std::filesystem::path file =
+            out / (s.name + (lang.empty() ? "" : "-" + lang) + (riddle ? "-" + std::to_string(riddle) : std::string()) + ".png");
         if (!host.renderToPng(file.string())) {
             std::cerr << "screens: could not write " << file << "\n";
             ++failures;

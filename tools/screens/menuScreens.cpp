@@ -52,9 +52,12 @@ void openDetails(screens::Context& ctx, int level, const std::function<void(AppC
 const screens::ScreenRegistration menu("menu", "the main menu once the logo screen has handed over",
                                        [](screens::Context& ctx) { bootToMenu(ctx); });
 
-const screens::ScreenRegistration levelsFirst("levels", "the thematic catalogue, page 1, with times and stamps",
+const screens::ScreenRegistration levelsFirst("levels", "the thematic catalogue, page 1 (or the page of --riddle), with times and stamps",
                                               [](screens::Context& ctx) {
-                                                  bootToMenu(ctx, someTimes);
+                                                  bootToMenu(ctx, [&](AppContext& app) {
+                                                      someTimes(app);
+                                                      if (ctx.riddle) app.settings.set("numberPage", (ctx.riddle - 1) / 15 + 1);
+                                                  });
                                                   screens::tap(ctx, "menuThematicRiddlesButton");
                                               });
 
@@ -67,8 +70,8 @@ const screens::ScreenRegistration levelsLast("levels-last", "the thematic catalo
                                                  screens::tap(ctx, "menuThematicRiddlesButton");
                                              });
 
-const screens::ScreenRegistration detailsFree("detailsRiddle", "the details of free riddle 1, solved",
-                                              [](screens::Context& ctx) { openDetails(ctx, 1, {}); });
+const screens::ScreenRegistration detailsFree("detailsRiddle", "the details of free riddle 1, solved (or of --riddle)",
+                                              [](screens::Context& ctx) { openDetails(ctx, ctx.riddle ? ctx.riddle : 1, {}); });
 
 const screens::ScreenRegistration detailsPriced("detailsRiddle-priced", "the details of a priced riddle, still locked",
                                                 [](screens::Context& ctx) { openDetails(ctx, PricedRiddle, {}); });

@@ -72,13 +72,13 @@ play::BoardState solvedBoard(const riddles::RiddleRecord& record) {
 
 fixtures::PlayHost& openMidGame(screens::Context& ctx) {
     fixtures::PlayHost& ph = boot(ctx);
-    Riddle& riddle = openWithBoard(ph, 1, midGame, 754);
+    Riddle& riddle = openWithBoard(ph, ctx.riddle ? ctx.riddle : 1, midGame, 754);
     std::set<int> kinds(riddle.tableChecksHints.begin(), riddle.tableChecksHints.end());
     if (kinds.size() != 4) std::cerr << "screens: the mid-game board shows " << kinds.size() << " kinds of mark, not 4\n";
     return ph;
 }
 
-const screens::ScreenRegistration riddle("riddle", "the play screen part-way through riddle 1, in tip mode",
+const screens::ScreenRegistration riddle("riddle", "the play screen part-way through riddle 1 (or --riddle), in tip mode",
                                          [](screens::Context& ctx) {
                                              fixtures::PlayHost& ph = openMidGame(ctx);
                                              engine::testkit::tap(ph.host(), "buttonBonus");

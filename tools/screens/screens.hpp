@@ -19,6 +19,7 @@ namespace screens {
 struct Context {
     engine::HeadlessHost& host;
     std::string language;  // interface language id, "en" unless --lang says otherwise
+    int riddle = 0;        // --riddle: the thematic riddle the catalogue, details and play screens show; 0 for their own
 };
 
 struct Screen {

@@ -102,7 +102,8 @@ std::optional<std::size_t> placeOf(const ConditionPattern& p, const std::vector<
 
 class Checker {
 public:
-    Checker(const RiddleFacts& facts, std::vector<CheckProblem>& problems) : facts_(facts), problems_(problems) {}
+    Checker(const RiddleFacts& facts, const CheckOptions& options, std::vector<CheckProblem>& problems)
+        : facts_(facts), options_(options), problems_(problems) {}
 
     void record(const Loaded& r) {
         file_ = r.file;
@@ -113,6 +114,8 @@ public:
         if (r.language == "en") {
             valueNames(r.record);
             placeWords(r.record);
+        } else if (options_.wording) {
+            otherLanguageHints(r);
         }
         model(r.record, r.number, f);
         solutions(r.record.riddle_model, r.number, f.model);
@@ -336,12 +339,13 @@ private:
         }
     }
 
-    // English hints name both values of their condition exactly as the grid
-    // shows them, case aside, so that a player can find the cell from the
-    // words. Other languages inflect names and are not held to this. Rows
-    // pair with conditions as the game pairs them: a continuation row is a
-    // hint row of its own and states the next condition.
-    void valueNames(const RiddleRecord& rec) {
+    // Calls `visit(where, row, condition)` for every hint row that has a
+    // condition, `where` naming the row as a problem names it ("hint 07", or
+    // "hint row 2 (continuing hint 01)"). Rows pair with conditions as the
+    // game pairs them: a continuation row is a hint row of its own and states
+    // the next condition; rows beyond the conditions are reported with the rows.
+    template <class Visit>
+    static void forEachHintRow(const RiddleRecord& rec, Visit visit) {
         const auto& cs = rec.riddle_model.conditions;
         const auto conditionOf = hintRowConditions(rec.data, cs);
         std::size_t k = 0;
@@ -349,17 +353,22 @@ private:
         for (const Row& row : rec.data) {
             if (!row.checkbox) continue;
             const std::size_t hintRow = ++k;
-            const auto number = hintNumber(row.name);
             std::string where;
-            if (number) {
+            if (const auto number = hintNumber(row.name)) {
                 lastNumber = hintPrefix(*number).substr(0, 2);
                 where = "hint " + lastNumber;
             } else {
                 where = "hint row " + std::to_string(hintRow) + " (continuing hint " + lastNumber + ")";
             }
-            const auto index = conditionOf[hintRow - 1];
-            if (!index) continue;  // more rows than conditions, reported with the rows
-            const Condition& c = cs[*index];
+            if (const auto index = conditionOf[hintRow - 1]) visit(where, row, cs[*index]);
+        }
+    }
+
+    // English hints name both values of their condition exactly as the grid
+    // shows them, case aside, so that a player can find the cell from the
+    // words.
+    void valueNames(const RiddleRecord& rec) {
+        forEachHintRow(rec, [&](const std::string& where, const Row& row, const Condition& c) {
             const std::string text = lowerAscii(row.name);
             auto expect = [&](int category, int value) {
                 const std::string& name = resolveItem(rec.categoryes, category, value).name;
@@ -370,7 +379,72 @@ private:
             const std::string nameB = isTwoItemAction(c.action) ? resolveItem(rec.categoryes, c.attribute2, c.value2).name : std::string();
             if (auto wrong = englishWordingProblem(row.name, c, resolveItem(rec.categoryes, c.attribute1, c.value1).name, nameB))
                 report(where + " " + *wrong);
+        });
+    }
+
+    // The hints of another language, read back with its word table: both
+    // values named by their grid names or the forms the sheet declares, and
+    // negation, house, side and distance those of the condition. The question
+    // row names every item asked about.
+    void otherLanguageHints(const Loaded& r) {
+        const RiddleRecord& rec = r.record;
+        const auto table = options_.wording->wordTables.find(r.language);
+        if (table == options_.wording->wordTables.end()) {
+            report("its hints cannot be read back: there is no word table for " + inQuotes(r.language));
+            return;
         }
+        const auto sheet = options_.wording->sheets.find({r.language, r.number});
+        const SheetValues* declared = sheet == options_.wording->sheets.end() ? nullptr : &sheet->second;
+        auto words = [&](int category, int value) {
+            ValueWords w{resolveItem(rec.categoryes, category, value).name, {}};
+            if (declared && declared->names[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(value - 1)] == w.name)
+                w.forms = declared->forms[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(value - 1)];
+            return w;
+        };
+        if (declared) sheetValues(rec, *declared);
+
+        const auto& cs = rec.riddle_model.conditions;
+        for (const Condition& q : cs)
+            if (q.action == Action::Question && !namesValue(table->second, rec.data[3].name, words(q.attribute1, q.value1)))
+                report("the question row does not name " + inQuotes(resolveItem(rec.categoryes, q.attribute1, q.value1).name));
+        forEachHintRow(rec, [&](const std::string& where, const Row& row, const Condition& c) {
+            const ValueWords a = words(c.attribute1, c.value1);
+            const ValueWords b = isTwoItemAction(c.action) ? words(c.attribute2, c.value2) : ValueWords{};
+            bool named = true;
+            for (const ValueWords* v : {&a, &b}) {
+                if (v == &b && !isTwoItemAction(c.action)) continue;
+                if (!namesValue(table->second, row.name, *v)) {
+                    report(where + " does not name " + inQuotes(v->name) + (v->forms.empty() ? "" : " or a form of it"));
+                    named = false;
+                }
+            }
+            if (!named) return;
+            if (auto wrong = wordingProblem(table->second, row.name, c, a, b)) report(where + " " + *wrong);
+        });
+    }
+
+    // The sheet a record was made from names the record's values, and no
+    // declared form is the name or a form of another value.
+    void sheetValues(const RiddleRecord& rec, const SheetValues& sheet) {
+        std::map<std::string, std::string> owner;  // folded word -> value name
+        for (std::size_t c = 0; c < 5; ++c)
+            for (std::size_t v = 0; v < 5; ++v) {
+                const std::string& name = rec.categoryes[c][v + 1].name;
+                if (sheet.names[c][v] != name) {
+                    report("its sheet names category " + std::to_string(c + 1) + ", value " + std::to_string(v + 1) + " " + inQuotes(sheet.names[c][v]) +
+                           ", where the record has " + inQuotes(name) + ": the record is older than its sheet");
+                    continue;
+                }
+                owner.emplace(foldCase(name), name);
+            }
+        for (std::size_t c = 0; c < 5; ++c)
+            for (std::size_t v = 0; v < 5; ++v)
+                for (const std::string& form : sheet.forms[c][v]) {
+                    const std::string& name = sheet.names[c][v];
+                    auto [at, added] = owner.emplace(foldCase(form), name);
+                    if (!added && at->second != name)
+                        report("the form " + inQuotes(form) + " of " + inQuotes(name) + " is also the name or a form of " + inQuotes(at->second));
+                }
     }
 
     // ASCII letters folded; other bytes (UTF-8 included) kept as they are.
@@ -637,6 +711,7 @@ private:
     }
 
     const RiddleFacts& facts_;
+    const CheckOptions& options_;
     std::vector<CheckProblem>& problems_;
     std::string file_;
     std::map<std::string, int> counts_;
@@ -722,7 +797,7 @@ std::optional<std::pair<std::string, int>> parseRecordFileName(std::string_view 
 
 std::vector<CheckProblem> checkLibrary(const std::vector<RecordFile>& files, const RiddleFacts& facts, const CheckOptions& options) {
     std::vector<CheckProblem> problems;
-    Checker checker(facts, problems);
+    Checker checker(facts, options, problems);
     std::vector<Loaded> loaded;
     loaded.reserve(files.size());
     std::set<std::pair<std::string, int>> present;

@@ -1,9 +1,9 @@
 // The content checker: every record of a folder of library records, in every
 // language, against the record's form (the codec), the rules of the content
 // (keys, texts, hint numbering, the usual form of a model, one solution, and
-// in English hints both values of each condition named as the grid names
-// them), the facts table, and the twin rule across languages. Each problem is
-// one line naming the file and what is wrong.
+// hints that name both values of each condition and state its relation), the
+// facts table, and the twin rule across languages. Each problem is one line
+// naming the file and what is wrong.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "lib/riddles/LanguageWording.hpp"
 #include "lib/riddles/RiddleFacts.hpp"
 
 namespace riddles {
@@ -28,6 +29,11 @@ struct CheckProblem {
 
 struct CheckOptions {
     bool requireComplete = false;  // report every number a language should hold and lacks
+    // The word tables and the sheets' declared forms. With them the hints and
+    // the question row of every language but English are read back against
+    // their conditions, as English hints always are, and a language that has
+    // records and no word table is reported. Without them only English is read.
+    const WordingAids* wording = nullptr;
 };
 
 // The language id and number of a record file name, when it has the form
