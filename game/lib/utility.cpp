@@ -132,7 +132,7 @@ bool Utility::testNetworkConnection() const {
     if (timeoutMs <= 0 || timeoutMs > 60000) timeoutMs = 4000;
     // An installation that names no probe page has nothing to probe: online.
     if (url.empty()) return true;
-    if (!(url.starts_with("http://") || url.starts_with("https://"))) {
+    if (!isWebAddress(url)) {
         engine::log::warn("testNetworkConnection: the installation's probeUrl is not an http or https address");
         return false;
     }
@@ -234,6 +234,4 @@ bool hasUrlScheme(std::string_view url, std::string_view scheme) {
     return true;
 }
 
-bool isWebAddress(const std::string& url) {
-    return (hasUrlScheme(url, "http://") || hasUrlScheme(url, "https://")) && engine::isOpenableUrl(url);
-}
+bool isWebAddress(const std::string& url) { return engine::urlKind(url) == engine::UrlKind::Web; }

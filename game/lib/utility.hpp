@@ -42,8 +42,8 @@ bool isSafeRelativeName(std::string_view name);
 
 // Whether `url` begins with `scheme` ("https://"), the scheme compared without case.
 bool hasUrlScheme(std::string_view url, std::string_view scheme);
-// A web page the browser may be asked to open: http or https, and an
-// address the platform takes at all.
+// A web page the browser may be asked to open: http or https with a host
+// (engine::urlKind is the one check of addresses).
 bool isWebAddress(const std::string& url);
 
 // Fades `object` to `alpha` over `timeMs` after `delayMs` and removes it when

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,16 @@ public:
     virtual void setStatusBarHidden(bool hidden) = 0;
 };
 
-// The URLs openUrl accepts: http:// and https:// with a host, or mailto: with
-// an address; no spaces or control characters (mail subjects and bodies are
-// percent-encoded by the caller). The scheme is compared without case.
-bool isOpenableUrl(const std::string& url);
+// The one check of the addresses the game hands to the system. A web address
+// is http:// or https:// with a host; a mail address is mailto: with an
+// address. Neither holds a space or a control character (mail subjects and
+// bodies are percent-encoded by the caller); the scheme is compared without
+// case. Nothing for any other text.
+enum class UrlKind { Web, Mail };
+std::optional<UrlKind> urlKind(const std::string& url);
+
+// The URLs openUrl accepts: web and mail addresses. (The game's web-only
+// test, isWebAddress in lib/utility, is the Web half of urlKind.)
+inline bool isOpenableUrl(const std::string& url) { return urlKind(url).has_value(); }
 
 }  // namespace engine

@@ -30,20 +30,21 @@ bool validSchemeChars(const std::string& scheme) {
 
 }  // namespace
 
-bool isOpenableUrl(const std::string& url) {
+std::optional<UrlKind> urlKind(const std::string& url) {
     for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f) return false;
+        if (c <= 0x20 || c == 0x7f) return std::nullopt;
     }
     std::size_t colon = url.find(':');
-    if (colon == std::string::npos) return false;
+    if (colon == std::string::npos) return std::nullopt;
     std::string scheme = lowerScheme(url, colon);
     if (scheme == "http" || scheme == "https") {
-        if (url.compare(colon, 3, "://") != 0) return false;
+        if (url.compare(colon, 3, "://") != 0) return std::nullopt;
         std::size_t host = colon + 3;
-        return host < url.size() && url[host] != '/' && url[host] != '?' && url[host] != '#';
+        if (host < url.size() && url[host] != '/' && url[host] != '?' && url[host] != '#') return UrlKind::Web;
+        return std::nullopt;
     }
-    if (scheme == "mailto") return colon + 1 < url.size();
-    return false;
+    if (scheme == "mailto" && colon + 1 < url.size()) return UrlKind::Mail;
+    return std::nullopt;
 }
 
 struct DesktopNative::Impl {
