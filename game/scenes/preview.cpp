@@ -25,7 +25,7 @@ void Preview::show(engine::ScenePhase phase, const std::any&) {
     // The wait is not cancelled when the screen is left early (the back key
     // opens the menu at once); it then still supplies the default and asks
     // for the menu, which is already current.
-    after(WaitMs, [this] {
+    afterEvenIfHidden(WaitMs, [this] {
         bool written = app_.settings.update([](engine::Json& record) {
             // Consent to personalised adverts is assumed until the player answers.
             if (!record.contains("gdprResult") || !record["gdprResult"].is_boolean()) record["gdprResult"] = true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,41 @@ TEST_F(SceneTest, SceneTimersDieWithTheScene) {
     scenes().removeScene("a");
     host.advance(200);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(SceneTest, DelayedActionsEndWhenTheSceneHides) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneManager&)> leave;
+        const char* scene;
+    };
+    const std::vector<Case> cases = {
+        {"a scene left for another", [](SceneManager& s) { s.gotoScene("b"); }, "a"},
+        {"an overlay hidden", [](SceneManager& s) { s.hideOverlay(SceneEffect::Fade, 60); }, "overlay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessHost h;
+        Journal j;
+        for (const char* n : {"a", "b", "overlay"}) h.runtime().scenes().registerScene(n, [&j] { return std::make_unique<Probe>(j); });
+        SceneManager& s = h.runtime().scenes();
+        s.gotoScene("a");
+        s.showOverlay("overlay");
+        h.flush();
+        Scene* scene = s.findScene(c.scene);
+        int fired = 0, lasting = 0;
+        scene->after(100, [&] { ++fired; });
+        scene->every(50, Timers::Forever, [&](const TimerEvent&) { ++fired; });
+        scene->afterEvenIfHidden(100, [&] { ++lasting; });
+        c.leave(s);
+        h.flush();
+        EXPECT_EQ(h.runtime().timers().countOwnedBy(scene), 0u);
+        h.advance(300);
+        EXPECT_EQ(fired, 0);
+        // The overlay is destroyed once hidden, and its lasting wait with it;
+        // the scene left for another is still built, and its wait goes on.
+        EXPECT_EQ(lasting, std::string(c.scene) == "a" ? 1 : 0);
+    }
 }
 
 TEST_F(SceneTest, VariablesDefaultToFalse) {

@@ -37,12 +37,20 @@ public:
     Runtime& runtime() { return *runtime_; }
     const std::string& sceneName() const { return name_; }
 
-    // Timers owned by the scene; they are cancelled when the scene is destroyed.
+    // Timers owned by the scene: its delayed actions. They are cancelled when
+    // the scene starts to hide (after its "will" phase of hiding has run) and
+    // when it is destroyed, so none fires into a scene that is gone.
     TimerId after(std::int64_t delayMs, std::function<void()> fn);
     TimerId every(std::int64_t delayMs, int iterations, std::function<void(const TimerEvent&)> fn);
+    // A wait that goes on when the scene hides and ends only with the scene:
+    // for the rare action that must happen whatever is shown by then (the
+    // logo screen's consent default). It must not draw into the scene.
+    TimerId afterEvenIfHidden(std::int64_t delayMs, std::function<void()> fn);
 
 private:
     friend class SceneManager;
+    // The owner tag of the waits that outlast a hide.
+    const void* lastingOwner() const { return &name_; }
     Runtime* runtime_ = nullptr;
     Group* view_ = nullptr;
     std::string name_;
@@ -106,6 +114,8 @@ private:
         Group* view;
     };
     Scene& build(const std::string& name, const std::any& params);
+    // The "will" phase of hiding, then the end of the scene's timers.
+    void hideWill(Scene& scene);
     void destroyScene(const std::string& name);
     void doGoto(Request& r);
     void doShowOverlay(Request& r);

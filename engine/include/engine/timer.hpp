@@ -34,6 +34,8 @@ public:
     bool resume(TimerId id);
     bool cancel(TimerId id);
     void cancelAll(const void* owner);
+    // The number of pending timers of `owner`.
+    std::size_t countOwnedBy(const void* owner) const;
     bool isPending(TimerId id) const;   // scheduled or paused
     bool isPaused(TimerId id) const;
     // Remaining time of a pending timer (ms), for pause bookkeeping and tests.

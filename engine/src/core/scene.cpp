@@ -14,11 +14,19 @@ TimerId Scene::every(std::int64_t delayMs, int iterations, std::function<void(co
     return runtime_->timers().performWithDelay(delayMs, std::move(fn), iterations, this);
 }
 
+TimerId Scene::afterEvenIfHidden(std::int64_t delayMs, std::function<void()> fn) {
+    return runtime_->timers().performWithDelay(delayMs, [fn = std::move(fn)](const TimerEvent&) { fn(); }, 1,
+                                               lastingOwner());
+}
+
 SceneManager::SceneManager(Runtime& runtime, Group& layer) : runtime_(runtime), layer_(layer) {}
 
 SceneManager::~SceneManager() {
     // Scenes are destroyed without their phases; the display goes with the runtime.
-    for (auto& [name, b] : built_) runtime_.timers().cancelAll(b.scene.get());
+    for (auto& [name, b] : built_) {
+        runtime_.timers().cancelAll(b.scene.get());
+        runtime_.timers().cancelAll(b.scene->lastingOwner());
+    }
 }
 
 void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
@@ -96,12 +104,19 @@ Scene& SceneManager::build(const std::string& name, const std::any& params) {
     return ref;
 }
 
+void SceneManager::hideWill(Scene& scene) {
+    scene.hide(ScenePhase::Will);
+    // Nothing a scene delayed fires into it once it is on its way out.
+    runtime_.timers().cancelAll(&scene);
+}
+
 void SceneManager::destroyScene(const std::string& name) {
     auto it = built_.find(name);
     if (it == built_.end()) return;
     Scene* scene = it->second.scene.get();
     scene->destroy();
     runtime_.timers().cancelAll(scene);
+    runtime_.timers().cancelAll(scene->lastingOwner());
     it->second.view->removeSelf();
     built_.erase(name);
 }
@@ -173,7 +188,7 @@ void SceneManager::doGoto(Request& r) {
     nextView.alpha = 1;
     current_ = &next;
     next.show(ScenePhase::Will, r.options.params);
-    if (old) old->hide(ScenePhase::Will);
+    if (old) hideWill(*old);
     Group* oldView = old ? &old->view() : nullptr;
     std::string oldName = old ? old->sceneName() : "";
     std::any params = r.options.params;
@@ -208,7 +223,7 @@ void SceneManager::doHideOverlay(Request& r) {
     if (!overlay_) return;
     Scene* ov = overlay_;
     std::string name = ov->sceneName();
-    ov->hide(ScenePhase::Will);
+    hideWill(*ov);
     runEffect(&ov->view(), nullptr, r.options.effect, r.options.time, [this, name] {
         Scene* o = findScene(name);
         if (!o) return;

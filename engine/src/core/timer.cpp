@@ -1,5 +1,6 @@
 #include <engine/timer.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
@@ -41,6 +42,11 @@ void Timers::cancelAll(const void* owner) {
     for (auto it = timers_.begin(); it != timers_.end();) {
         it = it->second.owner == owner ? timers_.erase(it) : std::next(it);
     }
+}
+
+std::size_t Timers::countOwnedBy(const void* owner) const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [owner](const auto& t) { return t.second.owner == owner; }));
 }
 
 bool Timers::isPending(TimerId id) const { return timers_.count(id) != 0; }
