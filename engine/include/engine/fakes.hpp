@@ -6,6 +6,7 @@
 #include <engine/ads.hpp>
 #include <engine/analytics.hpp>
 #include <engine/audio.hpp>
+#include <engine/http.hpp>
 #include <engine/native.hpp>
 #include <engine/shell.hpp>
 
@@ -188,6 +189,34 @@ public:
     std::vector<Call> calls;
 
     ShellResult run(const std::string& program, const std::vector<std::string>& args) override;
+};
+
+// The network of the test host: nothing leaves the machine. The connectivity
+// probe answers as `online` says (offline unless a test turns it on), with a
+// status of 200 when online; every request ends with an error on the next
+// poll either way, since there is no server behind it.
+class FakeHttp : public Http {
+public:
+    // --- Configuration ---
+    bool online = false;
+
+    // --- Records ---
+    std::vector<std::string> probes;  // every URL probed, in order
+    std::vector<std::string> requests;  // every URL requested, in order
+
+    HttpRequestId request(HttpRequest request, Listener listener) override;
+    bool cancel(HttpRequestId id) override;
+    ProbeResult probe(const std::string& url, std::int64_t timeoutMs) override;
+    void poll() override;
+    std::size_t activeCount() const override { return waiting_.size(); }
+
+private:
+    struct Waiting {
+        HttpRequestId id;
+        Listener listener;
+    };
+    HttpRequestId nextId_ = 1;
+    std::vector<Waiting> waiting_;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // The headless backend: a runtime on a virtual clock with real fonts and
 // images, rendering off-screen to PNG. Scene tests, the screenshot tool and
 // benchmarks build one of these instead of a window. The platform services
-// are the recording fakes of fakes.hpp; HTTP is offline unless a client is
-// injected (a loopback test's curl client, say).
+// are the recording fakes of fakes.hpp; HTTP is the offline test network
+// (FakeHttp) unless a client is injected (a loopback test's curl client, say).
 #pragma once
 
 #include <engine/fakes.hpp>
@@ -31,8 +31,9 @@ struct HeadlessOptions {
     // Installation settings merged over data/installation.json (device facts and the like).
     Json profile = Json::object();
     // The HTTP client, owned by the caller and outliving the host. Without one
-    // every request ends at once with an error and the probe reports offline,
-    // so nothing leaves the machine.
+    // the host's test network serves (network()): every request ends at once
+    // with an error and the probe reports offline unless a test turns it
+    // online, so nothing leaves the machine.
     Http* http = nullptr;
 };
 
@@ -54,6 +55,8 @@ public:
     FakeAnalytics& analytics();
     FakeAudio& audio();
     FakeShell& shell();
+    // The test network, when no HTTP client was injected.
+    FakeHttp& network();
 
     // Moves the virtual clock forward by `ms`, in frames of at most 16 ms that
     // also stop at every timer's due time, so timers fire at their exact time.

@@ -174,4 +174,43 @@ ShellResult FakeShell::run(const std::string& program, const std::vector<std::st
     return r;
 }
 
+// --- FakeHttp ---
+
+HttpRequestId FakeHttp::request(HttpRequest request, Listener listener) {
+    requests.push_back(request.url);
+    HttpRequestId id = nextId_++;
+    waiting_.push_back({id, std::move(listener)});
+    return id;
+}
+
+bool FakeHttp::cancel(HttpRequestId id) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; });
+    if (it == waiting_.end()) return false;
+    waiting_.erase(it);
+    return true;
+}
+
+ProbeResult FakeHttp::probe(const std::string& url, std::int64_t) {
+    probes.push_back(url);
+    if (online) return {true, 200, ""};
+    return {false, 0, "offline"};
+}
+
+void FakeHttp::poll() {
+    std::vector<Waiting> due;
+    due.swap(waiting_);
+    for (auto& w : due) {
+        HttpEvent began;
+        began.id = w.id;
+        began.phase = HttpPhase::Began;
+        w.listener(began);
+        HttpEvent ended;
+        ended.id = w.id;
+        ended.phase = HttpPhase::Ended;
+        ended.isError = true;
+        ended.errorText = online ? "no server behind the test network" : "offline";
+        w.listener(ended);
+    }
+}
+
 }  // namespace engine

@@ -16,49 +16,6 @@ namespace {
 // Frames of the virtual clock: about 60 a second, as on a device.
 constexpr std::int64_t FrameMs = 16;
 
-// HTTP without a network: every request ends with an error on the next poll,
-// and the probe answers offline at once.
-class OfflineHttp : public Http {
-public:
-    HttpRequestId request(HttpRequest, Listener listener) override {
-        HttpRequestId id = nextId_++;
-        waiting_.push_back({id, std::move(listener)});
-        return id;
-    }
-    bool cancel(HttpRequestId id) override {
-        auto it = std::find_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; });
-        if (it == waiting_.end()) return false;
-        waiting_.erase(it);
-        return true;
-    }
-    ProbeResult probe(const std::string&, std::int64_t) override { return {false, 0, "offline"}; }
-    void poll() override {
-        std::vector<Waiting> due;
-        due.swap(waiting_);
-        for (auto& w : due) {
-            HttpEvent began;
-            began.id = w.id;
-            began.phase = HttpPhase::Began;
-            w.listener(began);
-            HttpEvent ended;
-            ended.id = w.id;
-            ended.phase = HttpPhase::Ended;
-            ended.isError = true;
-            ended.errorText = "offline";
-            w.listener(ended);
-        }
-    }
-    std::size_t activeCount() const override { return waiting_.size(); }
-
-private:
-    struct Waiting {
-        HttpRequestId id;
-        Listener listener;
-    };
-    HttpRequestId nextId_ = 1;
-    std::vector<Waiting> waiting_;
-};
-
 std::filesystem::path makeTempFolder() {
     static std::atomic<int> counter{0};
     std::random_device rd;
@@ -80,7 +37,7 @@ struct HeadlessHost::Impl {
     FakeAnalytics analytics;
     FakeAudio audio{true};  // silent, as with SDL_AUDIODRIVER=dummy
     FakeShell shell;
-    OfflineHttp offline;
+    FakeHttp network;
 };
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
@@ -98,7 +55,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
     services.images = impl_->images.get();
     services.files = files_.get();
     services.native = &impl_->native;
-    services.http = options_.http ? options_.http : &impl_->offline;
+    services.http = options_.http ? options_.http : &impl_->network;
     services.audio = &impl_->audio;
     services.ads = &impl_->ads;
     services.analytics = &impl_->analytics;
@@ -125,6 +82,7 @@ FakeAds& HeadlessHost::ads() { return impl_->ads; }
 FakeAnalytics& HeadlessHost::analytics() { return impl_->analytics; }
 FakeAudio& HeadlessHost::audio() { return impl_->audio; }
 FakeShell& HeadlessHost::shell() { return impl_->shell; }
+FakeHttp& HeadlessHost::network() { return impl_->network; }
 
 void HeadlessHost::advance(std::int64_t ms) {
     const std::int64_t target = runtime_->now() + std::max<std::int64_t>(0, ms);
