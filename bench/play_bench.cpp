@@ -1,13 +1,15 @@
 // The play screen's reaction to one change in the headless backend: the
-// chooser hands a value back; the screen stores it, writes the automatic save,
-// adds an undo step, evaluates every hint, runs the solved test, rewrites the
-// time record, and the next frame is drawn. File writes are included: the
-// documents folder is a fresh folder in the system's temporary folder
-// ($TMPDIR), and every write is flushed to its disk. The undo history is kept
-// between 1 and 60 steps (a player's game), since every step reads and writes
-// the whole history file.
+// chooser hands a value back; the session applies it, evaluates every hint
+// and runs the solved test; the screen writes the automatic save, the undo
+// history and the time record, and the next frame is drawn. File writes are
+// included: the documents folder is a fresh folder in the system's temporary
+// folder ($TMPDIR), and every write is flushed to its disk. The undo history
+// is kept between 1 and 60 steps (a player's game), or at 1,000 steps for the
+// long game, since every change writes the whole history file. Last, the
+// session alone: a move and its marks, without files or frames.
 #include "PlayHost.hpp"
 
+#include "lib/play/session.hpp"
 #include "lib/riddles/Items.hpp"
 
 #include <engine/log.hpp>
@@ -27,34 +29,27 @@ struct ChangeLoop {
 
     // Outside the timing: a restart once the history holds 60 steps.
     void keepHistoryShort(benchmark::State& state) {
-        if (r->steps().thisStep() < 60) return;
+        if (r->session().history().thisStep() < 60) return;
         state.PauseTiming();
         r->dialogOkBackHandler("cleans");
         ph.host().advance(20);
-        r = &ph.riddle();
         ph.host().drawFrame();
         state.ResumeTiming();
     }
 
     // Cell n of rows 1..4 gets its correct value or is emptied again, so the
     // board never becomes solved.
-    void change() {
+    std::vector<play::Move> nextMove() {
         const int id = n++ % 20 + 1;
         const int row = (id - 1) / 5 + 1, column = (id - 1) % 5 + 1;
-        RiddleCell& cell = *r->comboBoxs[static_cast<std::size_t>(id - 1)];
         const int index =
-            cell.activityCategory == 1 ? riddles::correctEntry(params->riddleData.categoryes, row, column).index : 1;
-        // What the chooser does on a release, then its hand-back.
-        r->board.mas_index[static_cast<std::size_t>(id - 1)] = index;
-        cell.activityCategory = index;
-        cell.position = cell.categoryes[static_cast<std::size_t>(index - 1)].position;
-        cell.Txt->setText(cell.categoryes[static_cast<std::size_t>(index - 1)].nameShort);
-        {
-            // As the chooser's hand-back does: the saves of one move together.
-            engine::Files::Batch saves(ph.host().files());
-            r->disableValueListUpdate(cell, true, true);
-            r->sceneActivityHandler(cell);
-        }
+            r->session().cell(id) == 1 ? riddles::correctEntry(params->riddleData.categoryes, row, column).index : 1;
+        return {play::SetCell{id, index}};
+    }
+
+    // What the chooser hands back on a release.
+    void change() {
+        r->activityHandler(n % 20 + 1, nextMove());
         ph.host().flush();
     }
 };
@@ -103,6 +98,42 @@ void BM_PlayOneChangeWithoutFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayOneChangeWithoutFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One change in a long game: 1,000 steps of undo history stand before it (an
+// undo outside the timing drops the newest, so the length stays).
+void BM_PlayOneChangeLongHistory(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    while (loop.r->session().history().thisStep() < 1000) loop.r->apply(loop.nextMove());
+    for (auto _ : state) {
+        state.PauseTiming();
+        loop.r->apply(play::Undo{});
+        state.ResumeTiming();
+        loop.change();
+    }
+    state.counters["steps"] = static_cast<double>(loop.r->session().history().steps().size());
+}
+BENCHMARK(BM_PlayOneChangeLongHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The session alone: one move applied and the marks computed, no files, no
+// frame. A restart outside the timing keeps the history to 60 steps.
+void BM_SessionOneMove(benchmark::State& state) {
+    fixtures::PlayHost ph;
+    const play::PlayParamsRef params = ph.thematic(1);
+    play::Session session(params->riddleData, {});
+    int n = 0;
+    for (auto _ : state) {
+        if (session.history().thisStep() >= 60) {
+            state.PauseTiming();
+            session.apply(play::Restart{});
+            state.ResumeTiming();
+        }
+        const int id = n++ % 20 + 1;
+        const int index = session.cell(id) == 1 ? session.tipIndex(id) : 1;
+        benchmark::DoNotOptimize(session.apply(play::SetCell{id, index}));
+    }
+}
+BENCHMARK(BM_SessionOneMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A frame of the play screen with nothing changed: the headless renderer's share.
 void BM_PlayUnchangedFrame(benchmark::State& state) {

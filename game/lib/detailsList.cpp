@@ -1,7 +1,7 @@
 #include "lib/detailsList.hpp"
 
-#include "lib/hintList.hpp"
-#include "lib/symbolicHint.hpp"
+#include "lib/play/hintList.hpp"
+#include "lib/play/symbolicHint.hpp"
 
 #include <engine/utf8.hpp>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "lib/linksVideoSolving.hpp"
-#include "lib/riddleKind.hpp"
+#include "lib/play/riddleKind.hpp"
 #include "lib/riddles/Result.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/riddles/RiddleRecord.hpp"

@@ -9,7 +9,7 @@
 // riddle that happens to stand fifth.
 #pragma once
 
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
 
 #include <engine/json.hpp>
 

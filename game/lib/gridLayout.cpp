@@ -1,6 +1,6 @@
 #include "lib/gridLayout.hpp"
 
-#include "lib/gridCells.hpp"
+#include "lib/play/gridCells.hpp"
 
 namespace play {
 

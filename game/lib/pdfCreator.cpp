@@ -2,7 +2,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
-#include "lib/symbolicHint.hpp"
+#include "lib/play/symbolicHint.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>

@@ -15,8 +15,8 @@
 // generatorSkletRiddle only together with symbolicRiddle.
 #pragma once
 
-#include "lib/levelKey.hpp"
-#include "lib/riddleKind.hpp"
+#include "lib/play/levelKey.hpp"
+#include "lib/play/riddleKind.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 #include <engine/scene.hpp>

@@ -7,7 +7,7 @@
 // atomic, and a failed write leaves the old file.
 #pragma once
 
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 
 #include <engine/files.hpp>
 

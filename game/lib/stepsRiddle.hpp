@@ -1,84 +1,49 @@
-// The undo history of the open riddle (`lib.stepsRiddle`): every board state
-// the player reached, in the file `stepsRiddle.json` of the documents folder,
-// and the enabled state of the undo and redo buttons. Each step is a copy of
-// the board encoded when it was added, numbered 1..n without gaps. `thisStep`
-// is the step on screen, 0 only while the history is empty.
-//
-// Every call reads the whole file and writes it back whole; a missing or
-// unreadable file reads as an empty history, a step that fails its check is
-// dropped from what is read (logged), so undo and redo never land on it. Steps
-// are found by their number. The history has no size limit.
+// The stored form of the undo history (`lib.stepsRiddle`): the file
+// `stepsRiddle.json` in the documents folder, a JSON list of step records
+// {step, mas_index, riddleList, disableValueList} in step order, steps
+// numbered 1..n. The history itself lives in memory, in the play session
+// (play::UndoHistory); this writer puts it on the disk whole whenever it
+// changes. It keeps the text of every step it has encoded, so a write encodes
+// only the steps added since the last one and a long history costs its
+// length in bytes, not its decoding. Nothing reads the file back: the history
+// is emptied whenever a riddle is opened, restarted or closed.
 #pragma once
 
-#include "lib/boardState.hpp"
+#include "lib/play/undoHistory.hpp"
 
 #include <engine/files.hpp>
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace play {
 
-struct StepButtonStates {
-    bool undo = false;
-    bool redo = false;
-    friend bool operator==(const StepButtonStates&, const StepButtonStates&) = default;
-};
-
-// The button table, for a history whose records carry the step numbers
-// `steps` (in file order) while step `thisStep` is shown:
-//   no records                          off off
-//   last step = thisStep and one record off off
-//   last step = thisStep                on  off
-//   first step = thisStep               off on
-//   otherwise                           on  on
-StepButtonStates stepButtonStates(const std::vector<int>& steps, int thisStep);
-
 class StepsRiddle {
 public:
-    // Called with the new button states after every change.
-    using ButtonsFn = std::function<void(StepButtonStates)>;
-
     StepsRiddle(const engine::Files& files, std::filesystem::path file) : files_(files), file_(std::move(file)) {}
 
-    // Empties the file, sets thisStep to 0 and binds the buttons (both off).
-    void init(ButtonsFn buttons);
-    // Drops the redo tail and appends the board as step thisStep + 1.
-    void addStep(const BoardState& board);
-    // The board of the previous or next step, nothing at either end or when
-    // that step is absent from the file (then nothing changes).
-    std::optional<BoardState> prevStep();
-    std::optional<BoardState> nextStep();
-    // Empties the file, sets thisStep to 0 and unbinds the buttons.
-    void destroy();
+    // Writes the history whole; false (logged) when the file could not be written.
+    bool write(const UndoHistory& history);
+    // Writes an empty list (the history of no open riddle).
+    bool clear();
 
-    int thisStep() const { return thisStep_; }
-    StepButtonStates buttonStates() const;
+    const std::filesystem::path& path() const { return file_; }
 
 private:
-    struct Step {
-        int step = 0;
-        std::string text;  // the record as it stands in the file
+    struct Encoded {
+        std::uint64_t serial = 0;
+        std::string text;
     };
-    std::vector<Step> read() const;
-    void write(std::vector<Step> steps) const;
-    void report(const std::vector<Step>& steps) const;
-    // Shows step `step` when the file holds it.
-    std::optional<BoardState> moveTo(int step);
+    bool writeText(const std::string& text) const;
 
     const engine::Files& files_;
     std::filesystem::path file_;
-    int thisStep_ = 0;
-    ButtonsFn buttons_;
-    // The text last written and its steps, so that reading back an unchanged
-    // file does not decode every step again. The file stays the truth: any
-    // other text is parsed and checked.
-    mutable std::string cacheText_;
-    mutable std::vector<Step> cacheSteps_;
-    mutable bool cacheValid_ = false;
+    std::vector<Encoded> encoded_;  // by step - 1, as last written
 };
+
+// One step record as stored.
+engine::Json encodeStep(const UndoHistory::Step& step);
 
 }  // namespace play

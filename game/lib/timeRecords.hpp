@@ -11,7 +11,7 @@
 //   not completed, not solved      -> {level, S, false}
 #pragma once
 
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
 
 #include <engine/files.hpp>
 

@@ -4,7 +4,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
-#include "lib/cellChooser.hpp"
+#include "lib/play/cellChooser.hpp"
 
 #include <engine/runtime.hpp>
 #include <engine/utf8.hpp>
@@ -44,9 +44,11 @@ void Activity::create(const std::any& params) {
     if (!params_) return;
     engine::Display& display = rt.display();
     const engine::ScreenBounds& screen = rt.screen();
-    RiddleCell& cell = params_->combobox;
+    const int cell = params_->combobox;
+    current_ = params_->mas_index.at(static_cast<std::size_t>(cell - 1));
+    disabled_ = params_->disableValue;
     s_ = params_->sizeValuesList;
-    struck_ = play::struckRows(params_->mas_index, cell.id);
+    struck_ = play::struckRows(params_->mas_index, cell);
 
     // The dimmed screen behind the list closes the chooser without a choice.
     engine::RectObject& dim = newDimLayer(display, view(), screen, "activityBackground");
@@ -82,7 +84,7 @@ void Activity::create(const std::any& params) {
     for (int k = 1; k <= play::ChooserSize; ++k) {
         engine::RowOptions ro;
         ro.rowHeight = 32 * s_;
-        ro.rowColor = k == cell.activityCategory ? Accent : engine::colors::White;
+        ro.rowColor = k == current_ ? Accent : engine::colors::White;
         ro.params = k;
         list.insertRow(ro);
     }
@@ -92,7 +94,6 @@ void Activity::renderRow(engine::TableRow& row) {
     const int* kp = std::any_cast<int>(&row.params);
     if (!kp || !params_) return;
     const int k = *kp;
-    RiddleCell& cell = params_->combobox;
     engine::Runtime& rt = runtime();
     engine::Display& display = rt.display();
     RowState& state = rows_.at(static_cast<std::size_t>(k - 1));
@@ -103,7 +104,7 @@ void Activity::renderRow(engine::TableRow& row) {
     const double box = 32 * s_;
     const double textLeft = 7 * s_;
     const double textRoom = row.rowWidth() - textLeft - (withBox ? box : 0) - 4 * s_;
-    const std::string name = k == 1 ? std::string(riddles::PlaceholderName) : cell.categoryes[static_cast<std::size_t>(k - 1)].name;
+    const std::string name = k == 1 ? std::string(riddles::PlaceholderName) : params_->names[static_cast<std::size_t>(k - 1)];
     engine::TextEngine& te = display.textEngine();
     // A long name is set smaller, then shortened, to stay clear of the checkbox.
     const double size = riddleText::fitFontSize(te, name, engine::SystemFont, 24 * s_, 14 * s_, 0, textRoom, 2 * box);
@@ -146,9 +147,10 @@ void Activity::renderRow(engine::TableRow& row) {
         so.sheet = checkboxSheet();
         so.frameOn = 2;   // ticked: the value is allowed in this cell
         so.frameOff = 3;  // unticked: struck out
-        so.initialSwitchState = !cell.categoryes[static_cast<std::size_t>(k - 1)].disableValue;
+        so.initialSwitchState = !disabled(k);
         so.onPress = [this, k](const engine::SwitchEvent& e) {
-            params_->combobox.categoryes[static_cast<std::size_t>(k - 1)].disableValue = !e.isOn;
+            disabled_[static_cast<std::size_t>(k - 1)] = !e.isOn;
+            moves_.push_back(play::StrikeValue{params_->combobox, k, !e.isOn});
             choiceDisableValue_ = true;
             recolour(k);
             record("disableValueCellClick", k);
@@ -163,13 +165,12 @@ void Activity::renderRow(engine::TableRow& row) {
 void Activity::recolour(int k) {
     RowState& state = rows_.at(static_cast<std::size_t>(k - 1));
     if (state.alive.expired() || !state.text) return;
-    const RiddleCell& cell = params_->combobox;
-    const bool disabled = k > 1 && cell.categoryes[static_cast<std::size_t>(k - 1)].disableValue;
-    state.text->setFillColor(textColor(play::chooserTextColor(k, cell.activityCategory, disabled, state.struck)));
+    state.text->setFillColor(textColor(play::chooserTextColor(k, current_, disabled(k), state.struck)));
 }
 
 void Activity::setDisabled(int k, bool disabled, const char* stepId) {
-    params_->combobox.categoryes[static_cast<std::size_t>(k - 1)].disableValue = disabled;
+    disabled_[static_cast<std::size_t>(k - 1)] = disabled;
+    moves_.push_back(play::StrikeValue{params_->combobox, k, disabled});
     choiceDisableValue_ = true;
     recolour(k);
     RowState& state = rows_.at(static_cast<std::size_t>(k - 1));
@@ -185,11 +186,9 @@ void Activity::onRowTouch(const engine::RowTouchEvent& e) {
     if (!kp) return;
     const int k = *kp;
     RowState& state = rows_.at(static_cast<std::size_t>(k - 1));
-    RiddleCell& cell = params_->combobox;
-    const bool disabled = k > 1 && cell.categoryes[static_cast<std::size_t>(k - 1)].disableValue;
     switch (e.phase) {
         case engine::RowPhase::Press:
-            if (!disabled) state.releaseSuppressed = false;
+            if (!disabled(k)) state.releaseSuppressed = false;
             break;
         case engine::RowPhase::SwipeLeft:
             state.releaseSuppressed = true;
@@ -197,15 +196,12 @@ void Activity::onRowTouch(const engine::RowTouchEvent& e) {
             break;
         case engine::RowPhase::SwipeRight:
             state.releaseSuppressed = true;
-            if (k > 1 && disabled) setDisabled(k, false, "disableValueCellSwipeRight");
+            if (disabled(k)) setDisabled(k, false, "disableValueCellSwipeRight");
             break;
         case engine::RowPhase::Release: {
-            if (!play::releaseChooses(k, state.releaseSuppressed, disabled, state.struck)) break;
-            params_->mas_index.at(static_cast<std::size_t>(cell.id - 1)) = k;
-            cell.activityCategory = k;
-            const RiddleCellEntry& entry = cell.categoryes[static_cast<std::size_t>(k - 1)];
-            cell.position = entry.position;
-            if (cell.Txt) cell.Txt->setText(entry.nameShort);
+            if (!play::releaseChooses(k, state.releaseSuppressed, disabled(k), state.struck)) break;
+            current_ = k;
+            moves_.push_back(play::SetCell{params_->combobox, k});
             choice_ = true;
             close();
             break;
@@ -240,10 +236,6 @@ void Activity::hide(engine::ScenePhase phase) {
     handedBack_ = true;
     closing_ = true;
     handBack<ActivityHandler>(runtime().scenes(), OpenFlag, [this](ActivityHandler& handler) {
-        if (!params_) return;
-        // The saves of one move reach the disk together.
-        engine::Files::Batch saves(runtime().files());
-        handler.disableValueListUpdate(params_->combobox, choice_, choiceDisableValue_);
-        if (choice_) handler.sceneActivityHandler(params_->combobox);
+        if (params_) handler.activityHandler(params_->combobox, moves_);
     });
 }

@@ -1,14 +1,14 @@
 // The cell value chooser `scenes.activity`: a modal list of the six entries
 // of a grid cell's category over the dimmed play screen. A release picks a
 // value (the placeholder empties the cell); a swipe or the row's checkbox
-// strikes a value out of this one cell or lets it in again. The chooser works
-// on the tapped cell and the board's `mas_index` themselves and hands the
-// cell back as it starts to hide.
+// strikes a value out of this one cell or lets it in again. The chooser gets
+// the cell's values and flags by value, keeps its own copy while it is open,
+// and hands back the moves the player made as it starts to hide; the play
+// screen applies them to the board as one change.
 #pragma once
 
-#include "scenes/riddleCell.hpp"
-
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
+#include "lib/play/moves.hpp"
 
 #include <engine/scene.hpp>
 #include <engine/widget.hpp>
@@ -16,18 +16,19 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct AppContext;
 class RiddleSolvingSteps;
 
-// The hand-back of the chooser, implemented by the play screen: first
-// disableValueListUpdate (every way of closing), then, only after a choice,
-// sceneActivityHandler.
+// The hand-back of the chooser, implemented by the play screen, on every way
+// of closing: the cell and the moves made there in order (StrikeValue for
+// every value switched off or on, then SetCell when a value was chosen); no
+// moves when the chooser closed without a change.
 struct ActivityHandler {
     virtual ~ActivityHandler() = default;
-    virtual void disableValueListUpdate(RiddleCell& cell, bool choice, bool choiceDisable) = 0;
-    virtual void sceneActivityHandler(RiddleCell& cell) = 0;
+    virtual void activityHandler(int cell, const std::vector<play::Move>& moves) = 0;
 };
 
 // While the console records solving steps: what each recorded step carries.
@@ -39,11 +40,13 @@ struct ActivityStepParams {
     bool printFlag = true;
 };
 
-// The opener's parameters. The cell and the board's list are the caller's
-// own (references), so a choice lands on the board at once.
+// The opener's parameters, all by value.
 struct ActivityParams {
-    RiddleCell& combobox;
-    std::vector<int>& mas_index;
+    int combobox = 0;       // the tapped cell's id, 1..25
+    play::Cells mas_index{};  // the board's chooser indexes as the chooser opened
+    play::DisableFlags disableValue{};  // the cell's switched-off values by chooser index
+    // The value names by chooser index; entry 1's row always reads "------->".
+    std::array<std::string, play::ChooserSize> names;
     double listTop = 0;  // the list's frame at size 1
     double listLeft = 0;
     double listWidth = 0;
@@ -69,6 +72,7 @@ public:
 
     bool choice() const { return choice_; }
     bool choiceDisableValue() const { return choiceDisableValue_; }
+    const std::vector<play::Move>& moves() const { return moves_; }
 
 private:
     struct RowState {
@@ -82,11 +86,16 @@ private:
     void onRowTouch(const engine::RowTouchEvent& e);
     void recolour(int k);
     void setDisabled(int k, bool disabled, const char* stepId);
+    bool disabled(int k) const { return k > 1 && disabled_[static_cast<std::size_t>(k - 1)]; }
     void close();
     void record(const char* id, int choiceValue);
 
     AppContext& app_;
     std::shared_ptr<ActivityParams> params_;
+    // The cell as the player sees it while the chooser is open.
+    int current_ = 1;
+    play::DisableFlags disabled_{};
+    std::vector<play::Move> moves_;
     double s_ = 1;
     std::array<bool, play::ChooserSize> struck_{};
     std::array<RowState, play::ChooserSize> rows_{};

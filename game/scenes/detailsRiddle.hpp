@@ -12,7 +12,7 @@
 #pragma once
 
 #include "lib/detailsRecord.hpp"
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
 #include "lib/screenMessages.hpp"
 #include "scenes/shop.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
+#include "lib/playSettings.hpp"
 #include "lib/settingsRecord.hpp"
 
 #include <engine/runtime.hpp>
@@ -49,7 +50,7 @@ void DetailsRiddle::buildList() {
 
     details::ListOptions options;
     options.kind = kind_;
-    options.symbolicHint = static_cast<int>(settings::readInt(settings_, "symbolicHint", 1));
+    options.symbolicHint = PlaySettings::read(settings_).symbolicHint;
     options.unlocked = unlocked_;
     options.countColumns = params_->countColumns;
     options.flagGenerateTexts = params_->riddleData->raw.is_object() &&

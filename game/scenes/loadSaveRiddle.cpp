@@ -4,6 +4,7 @@
 
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
+#include "lib/playSettings.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -41,10 +42,10 @@ void LoadSaveRiddle::create(const std::any& params) {
     if (auto p = std::any_cast<LoadSaveRiddleParams>(&params)) params_ = *p;
     engine::Runtime& rt = runtime();
     rt.scenes().setVariable(OpenFlag, true);
-    const engine::Json settings = app_.settings.load().value_or(engine::Json::object());
-    delaySolverSave_ = settings::readInt(settings, "delaySolverSave", 1000);
-    delaySolverLoad_ = settings::readInt(settings, "delaySolverLoad", 1000);
-    const double b = settings::readBool(settings, "removeBanner", false) ? 20 : 60;
+    const PlaySettings settings = PlaySettings::load(app_.settings);
+    delaySolverSave_ = settings.delaySolverSave;
+    delaySolverLoad_ = settings.delaySolverLoad;
+    const double b = settings.removeBanner ? 20 : 60;
 
     const play::RiddleKind kind = play::riddleKindOf(params_);
     if (kind == play::RiddleKind::None) engine::log::warn("scenes.loadSaveRiddle: no riddle kind; saves go to the documents folder");

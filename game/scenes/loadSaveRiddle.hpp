@@ -6,8 +6,8 @@
 // automatic solver opens it with requests to add or load unattended.
 #pragma once
 
-#include "lib/boardState.hpp"
-#include "lib/riddleKind.hpp"
+#include "lib/play/boardState.hpp"
+#include "lib/play/riddleKind.hpp"
 #include "lib/savedBoards.hpp"
 
 #include <engine/scene.hpp>

@@ -6,13 +6,13 @@
 #include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/dialogs/storeRating.hpp"
+#include "lib/playSettings.hpp"
 #include "lib/timers/timers.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
 
-#include <cctype>
 
 namespace {
 
@@ -20,22 +20,6 @@ constexpr const char* OpenFlag = "thisOpenResult";
 constexpr int WinChannel1 = 2;
 constexpr int WinChannel2 = 3;
 constexpr std::int64_t WinFadeInMs = 750;
-
-// The delay field of the console's video settings holds digits as text; a
-// number is taken as it stands. Anything else waits not at all.
-std::int64_t recordingDelay(const engine::Json& record) {
-    const char* key = "consoleVideoRecordingDelaySceneResultAfterFinishVideo";
-    if (!record.contains(key)) return 0;
-    const engine::Json& v = record[key];
-    if (v.is_number_integer()) return std::max<std::int64_t>(0, v.get<std::int64_t>());
-    if (!v.is_string()) return 0;
-    const std::string s = v.get<std::string>();
-    if (s.empty() || s.size() > 9) return 0;
-    for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    }
-    return std::stoll(s);
-}
 
 }  // namespace
 
@@ -47,10 +31,10 @@ void ResultOverlay::create(const std::any& params) {
     }
     engine::SceneManager& scenes = runtime().scenes();
     scenes.setVariable(OpenFlag, true);
-    const engine::Json record = app_.settings.load().value_or(engine::Json::object());
-    musicOn_ = settings::readBool(record, "musicOn", false);
-    videoRecording_ = settings::readBool(record, "videoRecording", false);
-    recordingDelayMs_ = recordingDelay(record);
+    const PlaySettings settings = PlaySettings::load(app_.settings);
+    musicOn_ = settings.musicOn;
+    videoRecording_ = settings.videoRecording;
+    recordingDelayMs_ = settings.consoleVideoRecordingDelaySceneResultAfterFinishVideo;
 
     engine::Display& display = runtime().display();
     const engine::ScreenBounds& screen = runtime().screen();

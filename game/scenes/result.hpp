@@ -4,8 +4,8 @@
 // starts to hide it tells the scene beneath which of Back or Next closed it.
 #pragma once
 
-#include "lib/levelKey.hpp"
-#include "lib/riddleKind.hpp"
+#include "lib/play/levelKey.hpp"
+#include "lib/play/riddleKind.hpp"
 
 #include <engine/audio.hpp>
 #include <engine/scene.hpp>

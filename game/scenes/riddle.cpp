@@ -1,23 +1,17 @@
 #include "scenes/riddle.hpp"
 
 #include "lib/appContext.hpp"
-#include "lib/hintMarks.hpp"
-#include "lib/riddles/Items.hpp"
-#include "scenes/riddleText.hpp"
 #include "scenes/levels.hpp"
 
 #include <engine/log.hpp>
+#include <engine/native.hpp>
 #include <engine/runtime.hpp>
 
 #include <cassert>
-#include <cctype>
 
 namespace {
 
-using engine::Json;
-
 constexpr const char* MusicFile = "sound/backgroundMusic-mini.ogg";
-
 
 }  // namespace
 
@@ -37,22 +31,21 @@ void Riddle::goFresh(const std::string& name) {
     scenes.gotoScene(name, std::move(o));
 }
 
-Riddle::Riddle(AppContext& app, RiddleHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
+Riddle::Riddle(AppContext& app, RiddleHooks hooks)
+    : app_(app), hooks_(std::move(hooks)), messages_(app.runtime, app.utility) {}
 
 Riddle::~Riddle() = default;
 
 // --- lifecycle -------------------------------------------------------------
 
-void Riddle::readSettings() { settings_ = app_.settings.load().value_or(Json::object()); }
-
 void Riddle::create(const std::any& params) {
     params_ = play::playParamsOf(params);
     // Every opener hands over a finished riddle (through the loading screen).
     assert(params_ && "scenes.riddle needs play parameters");
-    readSettings();
-    musicOn_ = settings::readBool(settings_, "musicOn", false);
-    sizeValuesList_ = app_.libValuesList.getValue(static_cast<int>(settings::readInt(settings_, "valuesList", 1)));
-    solverLoaded_ = settings::readBool(settings_, "checkAllHintsAndUpdateDisableValues", false);
+    settings_ = PlaySettings::load(app_.settings);
+    musicOn_ = settings_.musicOn;
+    sizeValuesList_ = app_.libValuesList.getValue(settings_.valuesList);
+    solverLoaded_ = settings_.checkAllHintsAndUpdateDisableValues;
 
     // 1. Kind set-up.
     kind_ = play::riddleKindOf(*params_);
@@ -63,16 +56,13 @@ void Riddle::create(const std::any& params) {
     saves_ = std::make_unique<play::SavedBoards>(files, files.documentsPath(folders_.dirSaves), params_->level);
     kindSettings_ = std::make_unique<play::KindSettingsFile>(files, files.documentsPath(folders_.dirSettings + "settings.json"));
     steps_ = std::make_unique<play::StepsRiddle>(files, files.documentsPath("stepsRiddle.json"));
-    countColumns = std::clamp(params_->countColumns, 1, 5);
+    countColumns_ = std::clamp(params_->countColumns, 1, 5);
 
     const riddles::RiddleRecord& record = params_->riddleData;
-    correct_ = riddles::correctPositions(record.categoryes);
     titles_.clear();
     for (int c = 0; c < 5; ++c)
         titles_.push_back(record.titleCategoryes ? (*record.titleCategoryes)[static_cast<std::size_t>(c)]
                                                  : std::string(riddles::PlaceholderName));
-    hintRowFlags_.clear();
-    for (const auto& row : record.data) hintRowFlags_.push_back(row.checkbox);
 
     // The layout of the whole screen, from the visible area.
     const engine::ScreenBounds& screen = runtime().screen();
@@ -80,7 +70,7 @@ void Riddle::create(const std::any& params) {
     layout_.top = screen.minY;
     layout_.right = screen.maxX;
     layout_.bottom = screen.maxY;
-    layout_.banner = settings::readBool(settings_, "removeBanner", false) ? 0 : 80;
+    layout_.banner = settings_.removeBanner ? 0 : 80;
     layout_.blockTop = layout_.bottom - layout_.banner - 265;
     layout_.gridLeft = layout_.left + 5;
     layout_.gridWidth = (layout_.right - layout_.left) - 65;
@@ -93,20 +83,23 @@ void Riddle::create(const std::any& params) {
     // 3.
     if (musicOn_) music_ = runtime().audio().loadStream(MusicFile);
     // 4.
-    if (!settings::readBool(settings_, "removeInterstitial", false)) app_.advertising->loadInterstitial();
+    if (!settings_.removeInterstitial) app_.advertising->loadInterstitial();
 }
 
 void Riddle::show(engine::ScenePhase phase, const std::any&) {
     if (phase != engine::ScenePhase::Did) return;
-    checkResult();
+    {
+        engine::Files::Batch saves(runtime().files());
+        checkResult();
+    }
     updatePointsInCells();
-    if (!correctResult) app_.timers.start();
+    if (!correctResult()) app_.timers.start();
     if (musicOn_ && music_) {
         runtime().audio().setMusicVolume(0.75);
         runtime().audio().playMusic(music_, -1, 500);
     }
-    if (!settings::readBool(settings_, "removeBanner", false)) app_.advertising->showBanner();
-    if (solver_ && settings::readBool(settings_, "solverAutoNextStepOnShow", false)) solver_->activityAutoNextStepOnShow();
+    if (!settings_.removeBanner) app_.advertising->showBanner();
+    if (solver_ && settings_.solverAutoNextStepOnShow) solver_->activityAutoNextStepOnShow();
 }
 
 void Riddle::hide(engine::ScenePhase phase) {
@@ -116,12 +109,11 @@ void Riddle::hide(engine::ScenePhase phase) {
         if (music_) runtime().audio().dispose(music_);
         music_ = 0;
     }
-    if (!settings::readBool(settings_, "removeBanner", false)) app_.advertising->hideBanner();
+    if (!settings_.removeBanner) app_.advertising->hideBanner();
     // The seconds of the last check, not the clock's reading now.
-    getCorrectResult();
     writeTimeRecord();
-    steps_->destroy();
-    removeMessages();
+    steps_->clear();
+    messages_.clear();
     app_.timers.close();
     if (solver_) solver_->cancelTimer();
 }
@@ -129,26 +121,37 @@ void Riddle::hide(engine::ScenePhase phase) {
 // --- building the board ------------------------------------------------------
 
 void Riddle::initialization(bool first) {
-    // 1.
-    comboBoxs.clear();
-    board = {};
-    // 2.
-    if (first) initSettings();
+    if (!first) {
+        apply(play::Restart{});
+        return;
+    }
+    // 1. and 2. The session, from the automatic record when there is one.
+    std::optional<play::BoardState> restored = initSettings();
+    play::SessionOptions options;
+    options.autosave = settings_.autosave;
+    options.autoCheckHint = settings_.autoCheckHint;
+    session_ = std::make_unique<play::Session>(params_->riddleData, options, restored,
+                                               [](const std::string& line) { engine::log::warn("scenes.riddle: " + line); });
+    if (restored && !session_->restoredFits()) restoredSeconds_ = 0;
     // 3.
+    makeShortNames();
     buildHintList();
     // 4.
-    if (first) {
-        buildControls();
-        if (restoredSeconds_ != 0) {
-            app_.timers.secondsLeft = restoredSeconds_;
-            app_.timers.updateTimeFont(ClockUpdate::Init);
-        }
+    buildControls();
+    if (restoredSeconds_ != 0) {
+        app_.timers.secondsLeft = restoredSeconds_;
+        app_.timers.updateTimeFont(ClockUpdate::Init);
     }
-    // 5. Step 1 holds the board before the grid fills its lists.
-    steps_->init([this](play::StepButtonStates s) { setStepButtons(s); });
-    steps_->addStep(board);
+    // 5. The history starts with the board as its step 1.
+    steps_->write(session_->history());
+    setStepButtons(session_->history().buttons());
     // 6.
     showComboBox(5, 5);
+    // 7. and 8.
+    consoleHooks();
+}
+
+void Riddle::consoleHooks() {
     // 7.
     if (app_.flagSaveRiddleSolvingSteps) {
         if (hooks_.solvingSteps)
@@ -157,85 +160,98 @@ void Riddle::initialization(bool first) {
             engine::log::warn("scenes.riddle: solving steps are to be recorded, but there is no recorder");
     }
     // 8.
-    if (solverLoaded_) {
-        if (!solver_ && hooks_.makeSolver) solver_ = hooks_.makeSolver();
-        if (solver_) {
-            SolverOptions o;
-            o.showShortCorrectResult = settings::readBool(settings_, "showShortCorrectResult", false);
-            o.sortMasTwoSolver = settings::readBool(settings_, "sortMasTwoSolver", false);
-            o.solverShowHintInList = settings::readBool(settings_, "solverShowHintInList", false);
-            solver_->init(*this, params_->riddleData.riddle_model.conditions, params_->level, o);
-        } else {
-            engine::log::warn("scenes.riddle: the automatic solver is switched on, but there is none");
-        }
-    }
-}
-
-void Riddle::initSettings() {
-    restoredSeconds_ = 0;
-    auto record = saves_->restoreAutosave();
-    if (!record) return;
-    if (!play::boardFitsRiddle(record->board, hintRowFlags_)) {
-        engine::log::warn("scenes.riddle: the automatic record does not fit this riddle's rows; ignored");
+    if (!solverLoaded_) return;
+    if (!solver_ && hooks_.makeSolver) solver_ = hooks_.makeSolver();
+    if (!solver_) {
+        engine::log::warn("scenes.riddle: the automatic solver is switched on, but there is none");
         return;
     }
-    board = record->board;
+    SolverOptions o;
+    o.showShortCorrectResult = settings_.showShortCorrectResult;
+    o.sortMasTwoSolver = settings_.sortMasTwoSolver;
+    o.solverShowHintInList = settings_.solverShowHintInList;
+    solver_->init(*this, params_->riddleData.riddle_model.conditions, params_->level, o);
+}
+
+std::optional<play::BoardState> Riddle::initSettings() {
+    restoredSeconds_ = 0;
+    auto record = saves_->restoreAutosave();
+    if (!record) return std::nullopt;
     play::KindSettingsFile times(runtime().files(), runtime().files().documentsPath(play::restoreSettingsFile(kind_)));
     if (auto time = times.find(params_->level)) restoredSeconds_ = time->seconds;
+    return std::move(record->board);
 }
 
 void Riddle::cleans() {
-    if (dataRiddleList) dataRiddleList->removeSelf();
-    dataRiddleList = nullptr;
-    if (grpComboBoxs) grpComboBoxs->removeSelf();
-    grpComboBoxs = nullptr;
+    if (dataRiddleList_) dataRiddleList_->removeSelf();
+    dataRiddleList_ = nullptr;
+    if (grpComboBoxs_) grpComboBoxs_->removeSelf();
+    grpComboBoxs_ = nullptr;
+    comboBoxs_.clear();
     hintParts_.clear();
 }
 
-play::Cells Riddle::cells() const {
-    if (board.mas_index.size() != play::CellCount) {
-        play::Cells empty;
-        empty.fill(1);
-        return empty;
+// --- the door ------------------------------------------------------------------
+
+play::Outcome Riddle::apply(std::span<const play::Move> moves) {
+    play::Outcome out = session_->apply(moves);
+    if (!out.refused.empty() || moves.empty()) return out;
+    const play::Move& first = moves.front();
+    const bool step = std::holds_alternative<play::Undo>(first) || std::holds_alternative<play::Redo>(first);
+    const bool load = std::holds_alternative<play::LoadBoard>(first);
+    const double scroll = dataRiddleList_ ? dataRiddleList_->getContentPosition() : 0;
+    if (out.boardReplaced) {
+        rebuildBoard(first);
+    } else {
+        for (int cell : out.cellsSet) drawCell(cell);
+        for (int row : out.ticksChanged) paintHintText(row);
+        if (out.marksEvaluated) redrawMarks();
     }
-    return board.cells();
+    if (out.tipModeEnded) drawTipMode();
+    storeOutcome(out);
+    if (out.boardReplaced || !out.cellsSet.empty() || !out.strikesChanged.empty()) updatePointsInCells();
+    if (step && solver_) solver_->buttonsToFront();
+    if ((step || load) && dataRiddleList_) dataRiddleList_->setContentPosition(scroll, 0);
+    return out;
 }
 
-void Riddle::setMasIndex(int id, int index) {
-    if (id < 1 || id > play::CellCount || index < 1 || index > play::ChooserSize) {
-        engine::log::error("scenes.riddle: setMasIndex out of range");
-        return;
+void Riddle::rebuildBoard(const play::Move& move) {
+    cleans();
+    buildHintList();
+    if (std::holds_alternative<play::LoadBoard>(move) && solver_) solver_->loadSaveSceneClean();
+    showComboBox(5, 5);
+    if (std::holds_alternative<play::Restart>(move)) consoleHooks();
+}
+
+void Riddle::storeOutcome(const play::Outcome& out) {
+    // The saves of one move reach the disk together.
+    engine::Files::Batch saves(runtime().files());
+    for (play::Store store : out.stores) {
+        switch (store) {
+            case play::Store::Autosave: autosaving(); break;
+            case play::Store::UndoStep: steps_->write(session_->history()); break;
+            case play::Store::TimeRecord: checkResult(); break;
+        }
     }
-    board.mas_index.at(static_cast<std::size_t>(id - 1)) = index;
+    setStepButtons(session_->history().buttons());
 }
 
 // --- evaluation ----------------------------------------------------------------
 
-void Riddle::checkHints() {
-    const riddles::RiddleRecord& record = params_->riddleData;
-    tableChecksHints = play::checkHints(record.riddle_model.conditions, record.categoryes, cells());
-    if (settings::readBool(settings_, "autoCheckHint", true)) {
-        play::writeMarks(tableChecksHints, board.riddleList);
-        redrawMarks();
-    }
-}
-
-void Riddle::getCorrectResult() { correctResult = play::getCorrectResult(tableChecksHints, cells()); }
-
 void Riddle::writeTimeRecord() {
-    if (!kindSettings_->write(params_->level, static_cast<int>(seconds_), correctResult))
+    if (!kindSettings_->write(params_->level, static_cast<int>(seconds_), correctResult()))
         engine::log::warn("scenes.riddle: the time record could not be written");
 }
 
 void Riddle::checkResult() {
     seconds_ = app_.timers.secondsLeft;
-    getCorrectResult();
     if (solver_) {
-        solver_->checkAllHintsAndUpdateDisableValuesToCombinations(5, 5, board.disableValueList);
-        updatePointsInCells();
+        std::vector<play::DisableFlags> flags = session_->board().disableValueList;
+        solver_->checkAllHintsAndUpdateDisableValuesToCombinations(5, 5, flags);
+        apply(play::SetStrikes{std::move(flags)});
     }
     writeTimeRecord();
-    if (!correctResult) return;
+    if (!correctResult()) return;
     app_.timers.close();
     ResultParams result;
     static_cast<play::KindFlags&>(result) = *params_;
@@ -255,84 +271,63 @@ void Riddle::checkResult() {
 
 void Riddle::autosaving() {
     const LocalTime t = app_.calendar.localTime();
-    play::SavedBoardRecord record{params_->level, board, static_cast<int>(app_.timers.secondsLeft),
+    play::SavedBoardRecord record{params_->level, session_->board(), static_cast<int>(app_.timers.secondsLeft),
                                   play::formatSaveDate(t.year, t.month, t.day, t.hour, t.minute, t.second)};
     if (!saves_->autosaving(record)) engine::log::warn("scenes.riddle: the automatic record could not be written");
 }
 
 // --- a changed cell ------------------------------------------------------------
 
-void Riddle::disableValueListUpdate(RiddleCell& cell, bool choice, bool choiceDisable) {
-    if (cell.background) cell.background->setFillColor({0.957f, 0.957f, 0.957f, 1});
-    if (!choice && !choiceDisable) return;
-    auto& flags = board.disableValueList.at(static_cast<std::size_t>(cell.id - 1));
-    for (std::size_t k = 0; k < flags.size(); ++k) flags[k] = cell.categoryes[k].disableValue;
-    flags[0] = false;
-    updatePointsInCells();
-    if (settings::readBool(settings_, "autosave", true)) autosaving();
-    steps_->addStep(board);
+void Riddle::activityHandler(int cell, const std::vector<play::Move>& moves) {
+    endEditing(cell);
+    if (moves.empty()) return;
+    apply(moves);
+    if (std::holds_alternative<play::SetCell>(moves.back())) recordSelectCell(cell);
 }
 
-void Riddle::sceneActivityHandler(RiddleCell& cell) {
-    if (app_.flagSaveRiddleSolvingSteps) {
-        SolvingStep step;
-        step.level = params_->level;
-        step.rowCell = cell.idCategory;
-        step.colCell = cell.column;
-        step.choiceValue = cell.activityCategory;
-        step.id = "selectCell";
-        record(step);
+void Riddle::setMasIndex(int id, int index) {
+    if (id < 1 || id > play::CellCount || index < 1 || index > play::ChooserSize) {
+        engine::log::error("scenes.riddle: setMasIndex out of range");
+        return;
     }
-    setCellTextLook(cell);
-    checkHints();
-    checkResult();
+    staged_.push_back(play::SetCell{id, index});
+}
+
+void Riddle::disableValueListUpdate(RiddleCell& cell, bool choice, bool choiceDisable) {
+    endEditing(cell.id);
+    if (!choice && !choiceDisable) return;
+    std::vector<play::Move> moves;
+    moves.swap(staged_);
+    apply(moves);
+}
+
+void Riddle::sceneActivityHandler(RiddleCell& cell) { recordSelectCell(cell.id); }
+
+void Riddle::recordSelectCell(int cell) {
+    if (!app_.flagSaveRiddleSolvingSteps) return;
+    SolvingStep step;
+    step.level = params_->level;
+    step.rowCell = (cell - 1) / 5 + 1;
+    step.colCell = (cell - 1) % 5 + 1;
+    step.choiceValue = session_->cell(cell);
+    step.id = "selectCell";
+    record(step);
 }
 
 void Riddle::record(const SolvingStep& step) {
     if (hooks_.solvingSteps) hooks_.solvingSteps->addStep(step);
 }
 
-// --- applying a board from a save or an undo step --------------------------------
+// --- undo and redo, restart --------------------------------------------------------
 
-void Riddle::applyBoard(const play::BoardState& next, bool loaded) {
-    const double scroll = dataRiddleList ? dataRiddleList->getContentPosition() : 0;
-    board = next;
-    cleans();
-    comboBoxs.clear();
-    buildHintList();
-    if (loaded && solver_) solver_->loadSaveSceneClean();
-    showComboBox(5, 5);
-    checkResult();
-    updatePointsInCells();
-    if (loaded) {
-        if (settings::readBool(settings_, "autosave", true)) autosaving();
-        steps_->addStep(board);
-    } else if (solver_) {
-        solver_->buttonsToFront();
-    }
-    if (dataRiddleList) dataRiddleList->setContentPosition(scroll, 0);
-}
+void Riddle::prevStep() { apply(play::Undo{}); }
 
-void Riddle::prevStep() {
-    if (auto step = steps_->prevStep()) applyBoard(*step, false);
-}
-
-void Riddle::nextStep() {
-    if (auto step = steps_->nextStep()) applyBoard(*step, false);
-}
-
-void Riddle::restart() {
-    cleans();
-    initialization(false);
-    checkResult();
-    updatePointsInCells();
-    if (settings::readBool(settings_, "autosave", true)) autosaving();
-}
+void Riddle::nextStep() { apply(play::Redo{}); }
 
 // --- overlays and their hand-backs ------------------------------------------------
 
 void Riddle::pauseUnlessSolved() {
-    if (!correctResult) app_.timers.pause();
+    if (!correctResult()) app_.timers.pause();
 }
 
 void Riddle::timerResume() { app_.timers.resume(); }
@@ -351,9 +346,9 @@ void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int n
     LoadSaveRiddleParams p;
     static_cast<play::KindFlags&>(p) = *params_;
     p.level = params_->level;
-    p.board = board;
+    p.board = session_->board();
     p.secondsLeft = static_cast<int>(app_.timers.secondsLeft);
-    p.autosave = settings::readBool(settings_, "autosave", true);
+    p.autosave = settings_.autosave;
     p.solverLoad = solverLoad;
     p.solverSave = solverSave;
     p.numberRowSave = numberRowSave;
@@ -366,7 +361,7 @@ void Riddle::dialogOkBackHandler(const std::string& id) {
     if (id == "gotoMenu") {
         goFresh("scenes.menu");
     } else if (id == "cleans") {
-        restart();
+        initialization(false);
     }
 }
 
@@ -433,14 +428,11 @@ void Riddle::loadSaveRiddleHandler(const std::vector<play::SavedBoardRecord>& li
             timerResume();
             return;
         }
-        play::BoardState loaded = list.front().board;
-        if (!play::boardFitsRiddle(loaded, hintRowFlags_)) {
-            engine::log::warn("scenes.riddle: the loaded record does not fit this riddle's rows; ignored");
+        if (!apply(play::LoadBoard{list.front().board}).refused.empty()) {
             timerResume();
             return;
         }
-        applyBoard(loaded, true);
-        if (!correctResult) app_.timers.start();
+        if (!correctResult()) app_.timers.start();
     });
 }
 
@@ -496,8 +488,8 @@ void Riddle::riddleMenuHandler(const std::string& status) {
                 showScreenMessage(app_.languages.getTextByLanguage("other", "noInternet"));
                 return;
             }
-            readSettings();
-            if (settings::readInt(settings_, "countPDF", 0) > 0) {
+            settings_ = PlaySettings::load(app_.settings);
+            if (settings_.countPDF > 0) {
                 if (hooks_.getPDF) {
                     hooks_.getPDF(*this, *params_);
                 } else {
@@ -518,14 +510,7 @@ void Riddle::logTap(const std::string& name) {
     app_.logAnalyticsEvent("riddle", "Press button " + name, "riddle_" + name + "Button");
 }
 
-void Riddle::removeMessages() {
-    for (auto& [text, alive] : messages_)
-        if (!alive.expired()) text->removeSelf();
-    messages_.clear();
-}
-
 void Riddle::showScreenMessage(const std::string& text, std::optional<double> width) {
-    removeMessages();
     MessageParams p;
     p.parent = &view();
     p.text = text;
@@ -537,26 +522,6 @@ void Riddle::showScreenMessage(const std::string& text, std::optional<double> wi
     p.colors = engine::Color::rgb255(57, 53, 157);
     p.delay = 1500;
     p.time = 500;
-    engine::Text& shown = app_.utility.showMessage(p);
-    shown.name = "riddleMessage";
-    // A light plate under the text keeps it legible over the hint list's
-    // title row; it fades and goes with the text.
-    const double lineWidth =
-        riddleText::measure(runtime().display().textEngine(), text, p.font, p.fontSize).width;
-    const double plateWidth = std::min(lineWidth, *p.width) + 24;
-    engine::RectObject& plate =
-        runtime().display().newRoundedRect(view(), shown.x, shown.y, plateWidth, shown.size().height + 10, 10);
-    plate.setFillColor({1, 1, 1, 0.92f});
-    plate.name = "riddleMessagePlate";
-    view().insertAt(plate, view().indexOf(shown));
-    engine::TransitionParams fade;
-    fade.delay = p.delay;
-    fade.time = p.time;
-    fade.alpha = 0;
-    fade.onComplete = [&plate, alive = plate.liveness()] {
-        if (!alive.expired()) plate.removeSelf();
-    };
-    runtime().transitions().to(plate, fade);
-    messages_.emplace_back(&shown, shown.liveness());
-    messages_.emplace_back(&plate, plate.liveness());
+    // The light plate keeps the text legible over the hint list's title row.
+    messages_.show(p, engine::Color{1, 1, 1, 0.92f}).name = "riddleMessage";
 }

@@ -1,13 +1,17 @@
 // The play screen `scenes.riddle`: the hint list with its marks, the 5 x 5
 // grid with candidate dots, the control column and the hidden clock. It is
-// always built afresh from the play parameters; its operations are the ones
-// the overlays and the developer console's solver call. What it decides
-// (marks, the solved test, time records, undo, saves) is in game/lib; this
-// class builds the display objects and puts the steps in their order.
+// always built afresh from the play parameters.
 //
-// The source is split by part: riddle.cpp (lifecycle, board building, the
-// change handlers and the overlay hand-backs), riddleHintList.cpp,
-// riddleGrid.cpp and riddleControls.cpp.
+// The board, its undo history, the marks, the solved state and tip mode are
+// the play session's (lib/play/session.hpp). Every change of the board is a
+// move that goes through `apply`, the screen's one door: the session applies
+// it and names what changed and what must be stored; the screen writes those
+// files (one batch, in the order named) and redraws. The operations the
+// overlays and the console's solver call by name are thin forwarders onto
+// that door.
+//
+// The source is split by part: riddle.cpp (lifecycle, the door, the overlay
+// hand-backs), riddleHintList.cpp, riddleGrid.cpp and riddleControls.cpp.
 #pragma once
 
 #include "scenes/activity.hpp"
@@ -20,22 +24,24 @@
 #include "scenes/rewardedVideo.hpp"
 #include "scenes/shop.hpp"
 
-#include "lib/boardState.hpp"
 #include "lib/gridLayout.hpp"
-#include "lib/hintList.hpp"
+#include "lib/play/hintList.hpp"
+#include "lib/play/riddleKind.hpp"
+#include "lib/play/session.hpp"
 #include "lib/playParams.hpp"
-#include "lib/riddleKind.hpp"
+#include "lib/playSettings.hpp"
 #include "lib/savedBoards.hpp"
+#include "lib/screenMessages.hpp"
 #include "lib/stepsRiddle.hpp"
 #include "lib/timeRecords.hpp"
 
-#include <engine/json.hpp>
 #include <engine/scene.hpp>
 #include <engine/widget.hpp>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,23 +76,45 @@ public:
     void show(engine::ScenePhase phase, const std::any& params) override;
     void hide(engine::ScenePhase phase) override;
 
-    // --- Operations ---
-    // Builds or rebuilds the board: first restores the automatic record and
-    // builds the controls and the clock.
+    // --- The door ---
+    // Applies the moves of one turn (see play::Session) and carries out what
+    // the outcome names: the automatic save, the undo history and the time
+    // record are written in the order named, inside one file batch; a check
+    // that finds the board solved closes the clock and opens the result
+    // overlay 120 ms later; then the changed cells, dots and marks are
+    // redrawn (the whole hint list and grid when the board was replaced). A
+    // refused turn changes nothing. The tip, the chooser's hand-back, the
+    // buttons, the tests and the console's solver all play through here.
+    play::Outcome apply(std::span<const play::Move> moves);
+    play::Outcome apply(const play::Move& move) { return apply(std::span<const play::Move>(&move, 1)); }
+    const play::Session& session() const { return *session_; }
+
+    // --- Operations, by the names the overlays and the console call ---
+    // first: restores the automatic record and builds the session, the hint
+    // list, the controls, the clock and the grid. Otherwise a restart
+    // (apply(play::Restart{})).
     void initialization(bool first);
-    // The solved test, the time record, and the result overlay when solved.
+    // The check of the result on the board as it stands: reads the clock,
+    // lets the solver recompute the switched-off values, writes the time
+    // record, and when solved closes the clock and opens the result overlay
+    // 120 ms later.
     void checkResult();
-    // Evaluates every hint; writes the marks into the hint rows while
-    // `autoCheckHint` is on.
-    void checkHints();
-    void getCorrectResult();
+    // The solver's way of changing a cell, three calls for one move:
+    // setMasIndex stages the value; disableValueListUpdate(cell, true, true)
+    // applies it (with anything else staged) as one turn; sceneActivityHandler
+    // records the console's "selectCell" step. disableValueListUpdate with
+    // false, false only ends the cell's highlight.
     void setMasIndex(int id, int index);
+    void disableValueListUpdate(RiddleCell& cell, bool choice, bool choiceDisable);
+    void sceneActivityHandler(RiddleCell& cell);
     void showComboBox(int rows, int columns);
     void updatePointsInCells();
     void updateText();
+    // Toggles tip mode.
     void updateObod();
     void timerResume();
     void cleans();
+    // Writes the automatic saved board record of the board as it stands.
     void autosaving();
     void buttonLoadSaveRiddleHandler(bool solverLoad = false, bool solverSave = false, int numberRowSave = 0);
     // A tap on a cell, as the grid's touch listener gives it.
@@ -96,8 +124,7 @@ public:
     void nextStep();
 
     // --- Hand-backs ---
-    void disableValueListUpdate(RiddleCell& cell, bool choice, bool choiceDisable) override;
-    void sceneActivityHandler(RiddleCell& cell) override;
+    void activityHandler(int cell, const std::vector<play::Move>& moves) override;
     void dialogOkBackHandler(const std::string& id) override;
     void shopHandler() override;
     void rewardedVideoHandler(const RewardedVideoReturn& returnParams) override;
@@ -108,19 +135,17 @@ public:
     // The translator invitation's hand-back; the play screen never opens that overlay.
     void becomeTranslatorHandler(const std::string& choice);
 
-    // --- Fields the console's solver and the tests read ---
-    bool correctResult = false;
-    std::vector<std::unique_ptr<RiddleCell>> comboBoxs;
-    int countColumns = 1;
-    engine::TableView* dataRiddleList = nullptr;
-    engine::Group* grpComboBoxs = nullptr;
-    play::BoardState board;  // mas_index, riddleList, disableValueList
-    std::vector<int> tableChecksHints;
-    bool tipMode() const { return tipMode_; }
+    // --- What the console's solver and the tests read ---
+    bool correctResult() const { return session_ && session_->solved(); }
+    const std::vector<std::unique_ptr<RiddleCell>>& comboBoxs() const { return comboBoxs_; }
+    int countColumns() const { return countColumns_; }
+    engine::TableView* dataRiddleList() const { return dataRiddleList_; }
+    engine::Group* grpComboBoxs() const { return grpComboBoxs_; }
+    bool tipMode() const { return session_ && session_->tipMode(); }
+    // The clock's seconds at the last check of the result.
     std::int64_t seconds() const { return seconds_; }
     const play::PlayParams& params() const { return *params_; }
     play::RiddleKind kind() const { return kind_; }
-    const play::StepsRiddle& steps() const { return *steps_; }
 
 private:
     struct HintRowParts {
@@ -141,15 +166,15 @@ private:
     static constexpr double CellGap = play::GridCellGap;
 
     // riddle.cpp
-    void readSettings();
-    void initSettings();
+    std::optional<play::BoardState> initSettings();
     void writeTimeRecord();
-    void applyBoard(const play::BoardState& next, bool loaded);
-    void restart();
+    void storeOutcome(const play::Outcome& out);
+    void rebuildBoard(const play::Move& move);
+    void consoleHooks();
     void logTap(const std::string& name);
     void record(const SolvingStep& step);
+    void recordSelectCell(int cell);
     void showScreenMessage(const std::string& text, std::optional<double> width = std::nullopt);
-    void removeMessages();
     void pauseUnlessSolved();
     bool online();
     void openShop();
@@ -160,7 +185,6 @@ private:
     bool sceneThere(const std::string& name);
     // Leaves for a full screen built afresh, with a 60 ms cross-fade.
     void goFresh(const std::string& name);
-    play::Cells cells() const;
 
     // riddleHintList.cpp
     void buildHintList();
@@ -170,14 +194,18 @@ private:
 
     // riddleGrid.cpp
     void buildCell(int id, int row, int column);
-    void setCellTextLook(RiddleCell& cell);
+    void makeShortNames();
+    void drawCell(int id);
+    void popCellText(int id);
     void applyTip(RiddleCell& cell);
     void openChooser(RiddleCell& cell);
+    void endEditing(int cell);
     std::string shortName(const std::string& name, double cellWidth);
 
     // riddleControls.cpp
     void buildControls();
     void setStepButtons(play::StepButtonStates states);
+    void drawTipMode();
     void tipsButtonReleased();
     void stepButtonReleased(bool back);
 
@@ -186,29 +214,38 @@ private:
     play::PlayParamsRef params_;
     play::RiddleKind kind_ = play::RiddleKind::None;
     play::KindFolders folders_;
+    std::unique_ptr<play::Session> session_;
     std::unique_ptr<play::SavedBoards> saves_;
     std::unique_ptr<play::KindSettingsFile> kindSettings_;
     std::unique_ptr<play::StepsRiddle> steps_;
     std::unique_ptr<RiddleSolver> solver_;
     Layout layout_;
+    ScreenMessages messages_;
 
-    // The settings record as last read, and the keys taken when the screen was built.
-    engine::Json settings_ = engine::Json::object();
-    bool musicOn_ = false;
+    // The settings record as the screen last read it; the session's options,
+    // `musicOn` and the chooser's size are taken when the screen is built.
+    PlaySettings settings_;
     double sizeValuesList_ = 1;
+    bool musicOn_ = false;
     bool solverLoaded_ = false;
 
-    std::vector<std::string> titles_;     // the five category titles
-    std::array<int, 25> correct_{};       // the correct position of every cell
-    std::vector<bool> hintRowFlags_;      // `checkbox` of every data row
+    std::vector<std::string> titles_;  // the five category titles
+    // By category row - 1 and chooser index - 1: the names the chooser lists
+    // (entry 1 the category's title) and the same shortened to fit a cell.
+    std::array<std::array<std::string, play::ChooserSize>, 5> names_;
+    std::array<std::array<std::string, play::ChooserSize>, 5> shortNames_;
     std::vector<play::HintListRow> listRows_;
     std::vector<HintRowParts> hintParts_;  // by data row - 1
+    std::vector<play::Move> staged_;       // the solver's setMasIndex calls, until they are applied
     std::int64_t restoredSeconds_ = 0;
     std::int64_t seconds_ = 0;
-    bool tipMode_ = false;
     engine::SoundId music_ = 0;
 
-    // Control column.
+    // Display.
+    int countColumns_ = 1;
+    std::vector<std::unique_ptr<RiddleCell>> comboBoxs_;
+    engine::TableView* dataRiddleList_ = nullptr;
+    engine::Group* grpComboBoxs_ = nullptr;
     engine::Button* menuButton = nullptr;
     engine::Button* prevStepButton = nullptr;
     engine::Button* nextStepButton = nullptr;
@@ -218,6 +255,4 @@ private:
     engine::Text* txtBonus = nullptr;
     engine::RectObject* obod = nullptr;
     engine::DisplayObject* consoleStepsButton_ = nullptr;
-
-    std::vector<std::pair<engine::DisplayObject*, std::weak_ptr<void>>> messages_;  // texts and their plates
 };

@@ -117,20 +117,25 @@ void Riddle::stepButtonReleased(bool back) {
 }
 
 void Riddle::updateText() {
-    readSettings();
-    const auto count = settings::readInt(settings_, "countBonus", 0);
+    settings_ = PlaySettings::load(app_.settings);
+    const auto count = settings_.countBonus;
     if (txtBonus) txtBonus->setText(count > 0 ? std::to_string(count) : "+");
 }
 
 void Riddle::updateObod() {
-    tipMode_ = !tipMode_;
-    if (obod) obod->isVisible = tipMode_;
-    if (bonusOutline_) bonusOutline_->strokeWidth = tipMode_ ? 2 : 0;
+    session_->setTipMode(!session_->tipMode());
+    drawTipMode();
+}
+
+void Riddle::drawTipMode() {
+    const bool on = session_->tipMode();
+    if (obod) obod->isVisible = on;
+    if (bonusOutline_) bonusOutline_->strokeWidth = on ? 2 : 0;
 }
 
 void Riddle::tipsButtonReleased() {
     // Tip mode can always be switched off again; on only while tips are left.
-    if (tipMode_ || app_.settings.balance(settings::Balance::Bonus) > 0) {
+    if (session_->tipMode() || app_.settings.balance(settings::Balance::Bonus) > 0) {
         updateObod();
         updateText();
         return;

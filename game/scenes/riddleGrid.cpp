@@ -4,8 +4,9 @@
 #include "scenes/riddle.hpp"
 
 #include "lib/appContext.hpp"
-#include "lib/gridCells.hpp"
 #include "lib/gridLayout.hpp"
+#include "lib/play/gridCells.hpp"
+#include "scenes/activity.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -26,11 +27,21 @@ std::string Riddle::shortName(const std::string& name, double cellWidth) {
     return play::cellName(runtime().display().textEngine(), name, cellWidth);
 }
 
+void Riddle::makeShortNames() {
+    for (int row = 1; row <= 5; ++row) {
+        const auto chooser = session_->chooserList(row);
+        for (std::size_t k = 0; k < chooser.size(); ++k) {
+            std::string& name = names_[static_cast<std::size_t>(row - 1)][k];
+            name = k == 0 ? titles_.at(static_cast<std::size_t>(row - 1)) : chooser[k].name;
+            shortNames_[static_cast<std::size_t>(row - 1)][k] = shortName(name, layout_.cellWidth);
+        }
+    }
+}
+
 void Riddle::showComboBox(int rows, int columns) {
-    board.fillEmptyLists();
     engine::Group& group = runtime().display().newGroup(view());
     group.name = "grpComboBoxs";
-    grpComboBoxs = &group;
+    grpComboBoxs_ = &group;
     for (int r = 1; r <= rows; ++r)
         for (int h = 1; h <= columns; ++h) buildCell((r - 1) * columns + h, r, h);
 }
@@ -46,7 +57,7 @@ void Riddle::buildCell(int id, int row, int column) {
     c.left = layout_.gridLeft + (column - 1) * (layout_.cellWidth + CellGap);
     const double top = layout_.gridTop + (row - 1) * (CellHeight + CellGap);
 
-    engine::Group& g = display.newGroup(*grpComboBoxs);
+    engine::Group& g = display.newGroup(*grpComboBoxs_);
     g.name = "cell" + std::to_string(id);
     g.x = c.left;
     g.y = top;
@@ -68,22 +79,7 @@ void Riddle::buildCell(int id, int row, int column) {
         c.tablePoints[static_cast<std::size_t>(k)] = &dot;
     }
 
-    const auto chooser = play::chooserList(params_->riddleData.categoryes, row);
-    for (std::size_t k = 0; k < chooser.size(); ++k) {
-        RiddleCellEntry& e = c.categoryes[k];
-        e.category = chooser[k].category;
-        e.index = chooser[k].index;
-        e.position = chooser[k].position;
-        e.name = k == 0 ? titles_.at(static_cast<std::size_t>(row - 1)) : chooser[k].name;
-        e.nameShort = shortName(e.name, c.width);
-        e.disableValue = k > 0 && board.disableValueList.at(static_cast<std::size_t>(id - 1))[k];
-    }
-    c.activityCategory = board.mas_index.at(static_cast<std::size_t>(id - 1));
-    c.position = c.categoryes.at(static_cast<std::size_t>(c.activityCategory - 1)).position;
-    c.correct = correct_.at(static_cast<std::size_t>(id - 1));
-
     engine::TextOptions t;
-    t.text = c.categoryes.at(static_cast<std::size_t>(c.activityCategory - 1)).nameShort;
     t.x = 5;
     t.y = CellHeight / 2;
     t.fontSize = CellFontSize;
@@ -92,46 +88,59 @@ void Riddle::buildCell(int id, int row, int column) {
     text.anchorY = 0.5;
     text.name = "cellText" + std::to_string(id);
     c.Txt = &text;
-    setCellTextLook(c);
 
     RiddleCell* raw = &c;
     bg.addTouchListener([this, raw](const engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::Ended) cellTapped(*raw);
         return true;
     });
-    comboBoxs.push_back(std::move(cell));
+    comboBoxs_.push_back(std::move(cell));
+    drawCell(id);
 }
 
-void Riddle::setCellTextLook(RiddleCell& cell) {
-    if (cell.Txt) cell.Txt->setFillColor(cell.activityCategory == 1 ? EmptyText : Accent);
+void Riddle::drawCell(int id) {
+    RiddleCell& cell = *comboBoxs_.at(static_cast<std::size_t>(id - 1));
+    const int index = session_->cell(id);
+    if (!cell.Txt) return;
+    cell.Txt->setText(shortNames_[static_cast<std::size_t>(cell.idCategory - 1)][static_cast<std::size_t>(index - 1)]);
+    // An empty cell shows its category's title faintly.
+    cell.Txt->setFillColor(index == 1 ? EmptyText : Accent);
 }
 
 void Riddle::updatePointsInCells() {
-    if (board.mas_index.size() != play::CellCount || board.disableValueList.size() != play::CellCount) return;
-    for (const auto& cell : comboBoxs) {
-        const auto grey = play::greyDots(board, cell->id);
+    for (const auto& cell : comboBoxs_) {
+        const auto grey = play::greyDots(session_->board(), cell->id);
         for (std::size_t k = 0; k < grey.size(); ++k)
             if (cell->tablePoints[k]) cell->tablePoints[k]->setFillColor(grey[k] ? DotOff : DotOn);
     }
 }
 
 void Riddle::cellTapped(RiddleCell& cell) {
-    if (tipMode_ && app_.settings.balance(settings::Balance::Bonus) > 0) {
+    if (session_->tipMode() && app_.settings.balance(settings::Balance::Bonus) > 0) {
         applyTip(cell);
         return;
     }
     openChooser(cell);
 }
 
+void Riddle::endEditing(int cell) {
+    if (cell < 1 || cell > static_cast<int>(comboBoxs_.size())) return;
+    if (engine::RectObject* bg = comboBoxs_[static_cast<std::size_t>(cell - 1)]->background) bg->setFillColor(CellFill);
+}
+
 void Riddle::openChooser(RiddleCell& cell) {
     if (cell.background) cell.background->setFillColor(CellEditing);
-    auto p = std::shared_ptr<ActivityParams>(new ActivityParams{cell, board.mas_index});
+    auto p = std::make_shared<ActivityParams>();
+    p->combobox = cell.id;
+    p->mas_index = session_->cells();
+    p->disableValue = session_->strikes(cell.id);
+    p->names = names_.at(static_cast<std::size_t>(cell.idCategory - 1));
     p->listTop = layout_.blockTop - 192;
     p->listLeft = cell.left;
     p->listWidth = cell.width + 55;
     p->listHeight = 192;
     p->sizeValuesList = sizeValuesList_;
-    p->checkboxForDisableValue = settings::readBool(settings_, "checkboxForDisableValue", true);
+    p->checkboxForDisableValue = settings_.checkboxForDisableValue;
     if (app_.flagSaveRiddleSolvingSteps) {
         ActivityStepParams s;
         s.level = params_->level;
@@ -145,6 +154,23 @@ void Riddle::openChooser(RiddleCell& cell) {
     Activity::open(runtime().scenes(), std::move(p));
 }
 
+void Riddle::popCellText(int id) {
+    engine::Text* txt = comboBoxs_.at(static_cast<std::size_t>(id - 1))->Txt;
+    if (!txt) return;
+    txt->xScale = txt->yScale = 0.01;
+    engine::TransitionParams grow;
+    grow.time = 200;
+    grow.xScale = grow.yScale = 1.2;
+    grow.onComplete = [this, txt, alive = txt->liveness()] {
+        if (alive.expired()) return;
+        engine::TransitionParams settle;
+        settle.time = 100;
+        settle.xScale = settle.yScale = 1;
+        runtime().transitions().to(*txt, settle);
+    };
+    runtime().transitions().to(*txt, grow);
+}
+
 void Riddle::applyTip(RiddleCell& cell) {
     // The balance is taken from the settings file as it stands now.
     if (!app_.settings.spend(settings::Balance::Bonus, 1)) {
@@ -154,40 +180,9 @@ void Riddle::applyTip(RiddleCell& cell) {
         return;
     }
     updateText();
-    updateObod();
-    int index = cell.correct;
-    for (const auto& e : cell.categoryes)
-        if (e.position == cell.correct) {
-            index = e.index;
-            break;
-        }
-    if (index < 1 || index > play::ChooserSize) {
-        engine::log::error("scenes.riddle: the tip's value is not in the cell's chooser");
-        return;
-    }
-    setMasIndex(cell.id, index);
-    cell.activityCategory = index;
-    const RiddleCellEntry& entry = cell.categoryes.at(static_cast<std::size_t>(index - 1));
-    cell.position = entry.position;
-    if (cell.Txt) {
-        cell.Txt->setText(entry.nameShort);
-        cell.Txt->xScale = cell.Txt->yScale = 0.01;
-        engine::Text* txt = cell.Txt;
-        engine::TransitionParams grow;
-        grow.time = 200;
-        grow.xScale = grow.yScale = 1.2;
-        grow.onComplete = [this, txt, alive = txt->liveness()] {
-            if (alive.expired()) return;
-            engine::TransitionParams settle;
-            settle.time = 100;
-            settle.xScale = settle.yScale = 1;
-            runtime().transitions().to(*txt, settle);
-        };
-        runtime().transitions().to(*txt, grow);
-    }
-    // The saves of one move reach the disk together.
-    engine::Files::Batch saves(runtime().files());
-    disableValueListUpdate(cell, true, true);
+    const int id = cell.id;
+    apply(play::UseTip{id});
+    popCellText(id);
     if (app_.flagSaveRiddleSolvingSteps) {
         SolvingStep step;
         step.level = params_->level;
@@ -195,5 +190,5 @@ void Riddle::applyTip(RiddleCell& cell) {
         step.id = "checkTips";
         record(step);
     }
-    sceneActivityHandler(cell);
+    recordSelectCell(id);
 }

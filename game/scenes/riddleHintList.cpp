@@ -37,14 +37,10 @@ struct RowParams {
 void Riddle::buildHintList() {
     const riddles::RiddleRecord& record = params_->riddleData;
     play::HintTextSettings text;
-    text.symbolicHint = static_cast<int>(settings::readInt(settings_, "symbolicHint", 1));
-    text.generatorSymbolicHint = settings::readBool(settings_, "generatorSymbolicHint", false);
+    text.symbolicHint = settings_.symbolicHint;
+    text.generatorSymbolicHint = settings_.generatorSymbolicHint;
     text.flagGenerateTexts = record.raw.is_object() && record.raw.value("flagGenerateTexts", false) == true;
-    listRows_ = play::hintListRows(record, kind_, countColumns, text);
-
-    // A riddle list entry for every data row that has none yet.
-    for (std::size_t i = board.riddleList.size(); i < record.data.size(); ++i)
-        board.riddleList.push_back({record.data[i].checkbox, false, 1});
+    listRows_ = play::hintListRows(record, kind_, countColumns_, text);
     hintParts_.assign(record.data.size(), {});
 
     engine::TableViewOptions o;
@@ -56,7 +52,7 @@ void Riddle::buildHintList() {
     engine::TableView& list = engine::newTableView(runtime(), view(), o);
     list.name = "dataRiddleList";
     list.toBack();
-    dataRiddleList = &list;
+    dataRiddleList_ = &list;
 
     engine::TextEngine& te = runtime().display().textEngine();
     for (std::size_t r = 0; r < listRows_.size(); ++r) {
@@ -91,7 +87,6 @@ void Riddle::buildHintList() {
             scenes.showOverlay(name, std::move(so));
         });
     }
-    checkHints();
 }
 
 void Riddle::renderHintRow(engine::TableRow& row) {
@@ -99,7 +94,7 @@ void Riddle::renderHintRow(engine::TableRow& row) {
     if (!rp || rp->listRow >= listRows_.size()) return;
     const play::HintListRow& listRow = listRows_[rp->listRow];
     engine::Display& display = runtime().display();
-    const bool autoMarks = settings::readBool(settings_, "autoCheckHint", true);
+    const bool autoMarks = settings_.autoCheckHint;
     const double share = row.rowWidth() / listRow.shares;
     for (std::size_t i = 0; i < listRow.items.size(); ++i) {
         const play::HintListItem& item = listRow.items[i];
@@ -137,12 +132,9 @@ void Riddle::renderHintRow(engine::TableRow& row) {
                 so.sheet = checkboxSheet();
                 so.frameOff = 1;
                 so.frameOn = 2;
-                so.initialSwitchState = board.riddleList.at(entry).check;
+                so.initialSwitchState = session_->board().riddleList.at(entry).check;
                 const int dataRow = item.dataRow;
-                so.onPress = [this, dataRow](const engine::SwitchEvent& e) {
-                    board.riddleList.at(static_cast<std::size_t>(dataRow - 1)).check = e.isOn;
-                    paintHintText(dataRow);
-                };
+                so.onPress = [this, dataRow](const engine::SwitchEvent& e) { apply(play::TickHint{dataRow, e.isOn}); };
                 engine::Switch& tick = engine::newSwitch(runtime(), row, so);
                 tick.name = so.id;
                 parts.tick = &tick;
@@ -164,7 +156,7 @@ void Riddle::renderHintRow(engine::TableRow& row) {
 void Riddle::paintHintText(int dataRow) {
     HintRowParts& parts = hintParts_.at(static_cast<std::size_t>(dataRow - 1));
     if (parts.alive.expired()) return;
-    const play::RiddleListEntry& entry = board.riddleList.at(static_cast<std::size_t>(dataRow - 1));
+    const play::RiddleListEntry& entry = session_->board().riddleList.at(static_cast<std::size_t>(dataRow - 1));
     if (!entry.checkbox) return;
     if (parts.mark) {
         int mark = entry.checkImageRect;

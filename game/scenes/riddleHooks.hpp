@@ -7,8 +7,8 @@
 // switch; a hook left empty makes the switch log that nothing is there.
 #pragma once
 
-#include "lib/boardState.hpp"
-#include "lib/levelKey.hpp"
+#include "lib/play/boardState.hpp"
+#include "lib/play/levelKey.hpp"
 #include "lib/playParams.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 

@@ -4,7 +4,7 @@
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
 #include "lib/dialogs/overlayParts.hpp"
-#include "lib/gridCells.hpp"
+#include "lib/play/gridCells.hpp"
 #include "lib/usersRiddlesFiles.hpp"
 #include "scenes/usersRiddlesHandlers.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "CatalogueFixtures.hpp"
 #include "lib/detailsList.hpp"
-#include "lib/symbolicHint.hpp"
+#include "lib/play/symbolicHint.hpp"
 
 using details::ListOptions;
 using details::ListRow;

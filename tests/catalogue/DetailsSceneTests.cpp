@@ -198,17 +198,18 @@ TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
     }
 }
 
-TEST(DetailsScreen, TheBackKeyOnlyClosesTheMarketOverItAndACoinEarnedThereCounts) {
+TEST(DetailsScreen, OnlineTheMarketOpensTheBackKeyOnlyClosesItAndACoinEarnedThereCounts) {
     rig::TempDir documents("documents");
     rig::Game g(resources(), documents.path());
     g.start();
     g.app().settings.set("countCoins", 0);
     openPriced(g);
-    ShopParams p;
-    p.isOpenToDetailsRiddle = true;
-    Shop::open(g.rt().scenes(), p);
+    g.host().network().online = true;
+    g.tap("detailsShopButton");
     g.host().advance(200);
     ASSERT_EQ(g.rt().scenes().overlayName(), Shop::Name);
+    EXPECT_EQ(g.host().network().probes.size(), 1u);
+    EXPECT_TRUE(g.shownTextsNamed("detailsMessage").empty());
     // Coins come in while the market is open.
     g.app().settings.credit(settings::Balance::Coins, 12);
     engine::testkit::pressBack(g.host());

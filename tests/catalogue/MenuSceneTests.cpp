@@ -170,7 +170,8 @@ TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        if (g.rt().scenes().isRegistered(c.target)) continue;  // wired since
+        // A screen wired since belongs in its own tests, not here.
+        ASSERT_FALSE(g.rt().scenes().isRegistered(c.target));
         g.tap(c.control);
         EXPECT_EQ(g.current(), "scenes.menu");
         EXPECT_EQ(g.rt().scenes().overlayName(), "");
@@ -181,6 +182,17 @@ TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
     EXPECT_EQ(g.shownTextsNamed("menuMessage"), std::vector<std::string>{"Can't connect to the internet"});
     EXPECT_DOUBLE_EQ(engine::testkit::get(g.rt(), "menuMessage").y, engine::testkit::get(g.rt(), "menuShopButton").y);
     EXPECT_EQ(g.rt().scenes().overlayName(), "");
+    // Online, it opens; the back key closes it again and the menu stays.
+    g.host().network().online = true;
+    g.tap("menuShopButton");
+    g.host().advance(200);
+    EXPECT_EQ(g.rt().scenes().overlayName(), "scenes.shop");
+    EXPECT_TRUE(g.rt().scenes().getVariable("thisOpenSceneShop"));
+    engine::testkit::pressBack(g.host());
+    g.host().advance(300);
+    EXPECT_EQ(g.rt().scenes().overlayName(), "");
+    EXPECT_EQ(g.current(), "scenes.menu");
+    g.host().network().online = false;
     // Without a share sheet: the alert.
     g.tap("menuShareButton");
     const auto* alert = g.host().native().openAlert();

@@ -1,6 +1,6 @@
-// Stored board records: the codec's checks, the undo history with its button
-// table, time records with their rule table, and the saved boards of a riddle.
-#include "PlayFixtures.hpp"
+// Stored board records: the undo history's stored form, time records with
+// their rule table, and the saved boards of a riddle.
+#include "session/PlayFixtures.hpp"
 #include "TempFolder.hpp"
 #include "support/LogCapture.hpp"
 
@@ -25,180 +25,63 @@ play::BoardState sampleBoard(int firstCell = 3) {
     return b;
 }
 
-Json encoded(const play::BoardState& b) {
-    Json j = Json::object();
-    play::encodeBoardState(b, j);
-    return j;
-}
-
 // Collects warnings and errors while alive.
 struct LogCapture : testsupport::LogCapture {
     LogCapture() : testsupport::LogCapture(true) {}
 };
 
-TEST(BoardCodec, RoundTripKeepsTheBoard) {
-    const auto board = sampleBoard();
-    auto back = play::decodeBoardState(encoded(board), play::BoardForm::Filled);
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(back.value(), board);
-}
+// --- the undo history's stored form ---
 
-TEST(BoardCodec, RejectsBoardsOutOfForm) {
-    struct Case {
-        const char* name;
-        std::function<void(Json&)> spoil;
-    };
-    const std::vector<Case> cases = {
-        {"24 cells", [](Json& j) { j["mas_index"].erase(j["mas_index"].begin()); }},
-        {"26 cells", [](Json& j) { j["mas_index"].push_back(1); }},
-        {"index 7", [](Json& j) { j["mas_index"][3] = 7; }},
-        {"index 0", [](Json& j) { j["mas_index"][3] = 0; }},
-        {"index as text", [](Json& j) { j["mas_index"][3] = "2"; }},
-        {"index as a fraction", [](Json& j) { j["mas_index"][3] = 2.5; }},
-        {"mas_index missing", [](Json& j) { j.erase("mas_index"); }},
-        {"five flags", [](Json& j) { j["disableValueList"][2].erase(j["disableValueList"][2].begin()); }},
-        {"24 flag lists", [](Json& j) { j["disableValueList"].erase(j["disableValueList"].begin()); }},
-        {"a flag as number", [](Json& j) { j["disableValueList"][2][3] = 1; }},
-        {"mark 5", [](Json& j) { j["riddleList"][1]["checkImageRect"] = 5; }},
-        {"checkbox missing", [](Json& j) { j["riddleList"][1].erase("checkbox"); }},
-        {"riddleList not a list", [](Json& j) { j["riddleList"] = Json::object(); }},
-    };
-    for (const auto& c : cases) {
-        Json j = encoded(sampleBoard());
-        c.spoil(j);
-        EXPECT_FALSE(play::decodeBoardState(j, play::BoardForm::Filled).ok()) << c.name;
-    }
-}
-
-TEST(BoardCodec, AbsentListsAndMarksReadAsEmptyAndOne) {
-    Json j = encoded(sampleBoard());
-    j.erase("disableValueList");
-    j["riddleList"][2].erase("checkImageRect");
-    auto b = play::decodeBoardState(j, play::BoardForm::Filled);
-    ASSERT_TRUE(b.ok()) << b.error();
-    EXPECT_TRUE(b.value().disableValueList.empty());
-    EXPECT_EQ(b.value().riddleList[2].checkImageRect, 1);
-    // An empty board is an undo step 1, never a saved board.
-    Json empty = Json{{"mas_index", Json::array()}, {"riddleList", Json::array()}, {"disableValueList", Json::array()}};
-    EXPECT_TRUE(play::decodeBoardState(empty, play::BoardForm::MaybeEmpty).ok());
-    EXPECT_FALSE(play::decodeBoardState(empty, play::BoardForm::Filled).ok());
-}
-
-TEST(SavedBoardRecord, LevelMustBeANumberOrAHash) {
-    auto record = play::encodeSavedBoardRecord({*play::LevelKey::number(12), sampleBoard(), 40, "05/03/2024 14:07:09"});
-    EXPECT_EQ(record.begin().key(), "level");
-    ASSERT_TRUE(play::decodeSavedBoardRecord(record).ok());
-    for (Json bad : {Json("../x"), Json("12"), Json(-1), Json(1.5), Json("0123456789ABCDEF0123456789abcdef"), Json()}) {
-        record["level"] = bad;
-        EXPECT_FALSE(play::decodeSavedBoardRecord(record).ok()) << bad.dump();
-    }
-    record["level"] = "0123456789abcdef0123456789abcdef";
-    EXPECT_TRUE(play::decodeSavedBoardRecord(record).ok());
-}
-
-TEST(SavedBoardRecord, DateForm) {
-    EXPECT_EQ(play::formatSaveDate(2024, 3, 5, 14, 7, 9), "05/03/2024 14:07:09");
-    EXPECT_EQ(play::formatSaveDate(987, 12, 31, 0, 0, 0), "31/12/0987 00:00:00");
-}
-
-// --- undo history ---
-
-TEST(StepButtons, Table) {
-    struct Case {
-        std::vector<int> steps;
-        int thisStep;
-        play::StepButtonStates states;
-    };
-    const std::vector<Case> cases = {
-        {{}, 0, {false, false}},
-        {{1}, 1, {false, false}},
-        {{1, 2, 3}, 3, {true, false}},
-        {{1, 2, 3}, 1, {false, true}},
-        {{1, 2, 3}, 2, {true, true}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(play::stepButtonStates(c.steps, c.thisStep), c.states) << c.thisStep;
-}
-
-TEST(StepsRiddle, UndoRedoAndTheDroppedTail) {
-    fixtures::TempFolder dir;
-    const auto files = dir.files();
-    play::StepsRiddle steps(files, dir.path() / "stepsRiddle.json");
-    std::vector<play::StepButtonStates> seen;
-    steps.init([&](play::StepButtonStates s) { seen.push_back(s); });
-    ASSERT_EQ(seen.back(), (play::StepButtonStates{false, false}));
-
-    play::BoardState fresh;  // step 1 of a fresh riddle: empty lists
-    fresh.riddleList = {{false, false, 1}, {true, false, 1}};
-    steps.addStep(fresh);
-    EXPECT_EQ(seen.back(), (play::StepButtonStates{false, false}));
-    steps.addStep(sampleBoard(2));
-    steps.addStep(sampleBoard(3));
-    EXPECT_EQ(steps.thisStep(), 3);
-    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, false}));
-
-    auto back = steps.prevStep();
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->mas_index[0], 2);
-    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, true}));
-    back = steps.prevStep();
-    ASSERT_TRUE(back);
-    EXPECT_TRUE(back->mas_index.empty());
-    EXPECT_EQ(back->riddleList, fresh.riddleList);
-    EXPECT_EQ(seen.back(), (play::StepButtonStates{false, true}));
-    EXPECT_FALSE(steps.prevStep());
-    EXPECT_EQ(steps.thisStep(), 1);
-
-    auto forward = steps.nextStep();
-    ASSERT_TRUE(forward);
-    EXPECT_EQ(forward->mas_index[0], 2);
-    // A change after an undo drops every later step.
-    steps.addStep(sampleBoard(5));
-    EXPECT_EQ(steps.thisStep(), 3);
-    EXPECT_EQ(seen.back(), (play::StepButtonStates{true, false}));
-    EXPECT_FALSE(steps.nextStep());
-    auto file = files.loadJson(dir.path() / "stepsRiddle.json");
-    ASSERT_TRUE(file);
-    ASSERT_EQ(file->size(), 3u);
-    EXPECT_EQ((*file)[2]["mas_index"][0], 5);
-    EXPECT_EQ((*file)[2]["step"], 3);
-
-    steps.destroy();
-    EXPECT_EQ(steps.thisStep(), 0);
-    EXPECT_EQ(*files.loadJson(dir.path() / "stepsRiddle.json"), Json::array());
-}
-
-TEST(StepsRiddle, StepsHoldCopiesOfTheBoard) {
-    fixtures::TempFolder dir;
-    const auto files = dir.files();
-    play::StepsRiddle steps(files, dir.path() / "stepsRiddle.json");
-    steps.init({});
-    auto board = sampleBoard(2);
-    steps.addStep(board);
-    board.mas_index[0] = 6;
-    steps.addStep(board);
-    EXPECT_EQ(steps.prevStep()->mas_index[0], 2);
-}
-
-TEST(StepsRiddle, UnreadableFileIsAnEmptyHistoryAndBadStepsAreDropped) {
+TEST(StepsRiddle, WritesTheHistoryWholeInItsStoredForm) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto path = dir.path() / "stepsRiddle.json";
     play::StepsRiddle steps(files, path);
-    steps.init({});
-    steps.addStep(sampleBoard(2));
-    steps.addStep(sampleBoard(3));
-    files.writeText(path, "not json");
+    play::UndoHistory history;
+    play::BoardState fresh;  // step 1 of a fresh riddle: empty cell lists
+    fresh.riddleList = {{false, false, 1}, {true, false, 1}};
+    history.reset(fresh);
+    ASSERT_TRUE(steps.write(history));
+    Json file = *files.loadJson(path);
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0], (Json{{"step", 1},
+                             {"mas_index", Json::array()},
+                             {"riddleList", Json::array({Json{{"checkbox", false}, {"check", false}, {"checkImageRect", 1}},
+                                                         Json{{"checkbox", true}, {"check", false}, {"checkImageRect", 1}}})},
+                             {"disableValueList", Json::array()}}));
+    history.add(sampleBoard(2));
+    history.add(sampleBoard(3));
+    ASSERT_TRUE(steps.write(history));
+    file = *files.loadJson(path);
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(file[2]["step"], 3);
+    EXPECT_EQ(file[2]["mas_index"][0], 3);
+    auto decoded = play::decodeBoardState(file[1], play::BoardForm::MaybeEmpty);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded.value(), sampleBoard(2));
+    // A change after an undo drops the later steps; the file follows the
+    // history even where a new step takes an old one's number.
+    history.back();
+    history.back();
+    history.add(sampleBoard(5));
+    ASSERT_TRUE(steps.write(history));
+    file = *files.loadJson(path);
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[1]["step"], 2);
+    EXPECT_EQ(file[1]["mas_index"][0], 5);
+    ASSERT_TRUE(steps.clear());
+    EXPECT_EQ(*files.loadJson(path), Json::array());
+}
+
+TEST(StepsRiddle, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+    fixtures::TempFolder dir;
+    const auto files = dir.files();
+    play::StepsRiddle steps(files, dir.path() / "missing" / "stepsRiddle.json");
+    play::UndoHistory history;
+    history.reset(sampleBoard(2));
     LogCapture log;
-    EXPECT_FALSE(steps.prevStep());
-    // A step spoiled on disk is absent: undo cannot land on it.
-    steps.init({});
-    steps.addStep(sampleBoard(2));
-    steps.addStep(sampleBoard(3));
-    Json list = *files.loadJson(path);
-    list[0]["mas_index"][4] = 9;
-    files.saveJson(path, list);
-    EXPECT_FALSE(steps.prevStep());
-    EXPECT_FALSE(log.lines.empty());
+    EXPECT_FALSE(steps.write(history));
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 // --- time records ---

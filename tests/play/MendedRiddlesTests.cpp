@@ -5,8 +5,8 @@
 // solved.
 #include "PlayFixtures.hpp"
 
-#include "lib/boardState.hpp"
-#include "lib/hintMarks.hpp"
+#include "lib/play/boardState.hpp"
+#include "lib/play/hintMarks.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
 

@@ -7,6 +7,7 @@
 
 #include "lib/riddles/Items.hpp"
 #include "lib/savedBoards.hpp"
+#include "scenes/shop.hpp"
 
 #include <engine/testkit.hpp>
 
@@ -49,13 +50,12 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
         {"tipsForCellsButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
         {"shopButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
         {"pdfButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
-        {"cleanButton",
-         [](fixtures::PlayHost& ph) {
-             return !ph.rt().scenes().isRegistered(DialogOkBack::Name) || ph.rt().scenes().overlayName() == DialogOkBack::Name;
-         }},
+        {"cleanButton", [](fixtures::PlayHost& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
+        {"backButton", [](fixtures::PlayHost& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
     };
     for (const auto& c : cases) {
         fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
+        ASSERT_TRUE(ph.rt().scenes().isRegistered(DialogOkBack::Name));
         ph.open(ph.thematic(1));
         openMenu(ph);
         ASSERT_TRUE(testkit::tap(ph.host(), std::string("riddleMenuRowFill_") + c.row)) << c.row;
@@ -71,6 +71,27 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
     }
 }
 
+TEST(RiddleMenu, TheTipsAndShopRowsOnlineOpenTheMarket) {
+    for (const char* row : {"tipsForCellsButton", "shopButton"}) {
+        SCOPED_TRACE(row);
+        fixtures::PlayHost ph;
+        ASSERT_TRUE(ph.rt().scenes().isRegistered(Shop::Name));
+        ph.setOnline(true);
+        ph.open(ph.thematic(1));
+        openMenu(ph);
+        ASSERT_TRUE(testkit::tap(ph.host(), std::string("riddleMenuRowFill_") + row));
+        ph.host().advance(200);
+        EXPECT_EQ(ph.rt().scenes().overlayName(), Shop::Name);
+        EXPECT_TRUE(ph.rt().scenes().getVariable("thisOpenSceneShop"));
+        EXPECT_FALSE(textShown(ph, "Can't connect to the internet"));
+        EXPECT_FALSE(clockRuns(ph));  // paused again for the market
+        testkit::pressBack(ph.host());
+        ph.host().advance(200);
+        EXPECT_EQ(ph.rt().scenes().overlayName(), "");
+        EXPECT_TRUE(clockRuns(ph));
+    }
+}
+
 TEST(RiddleMenu, ClosingWithoutAChoiceOnlyResumesTheClock) {
     fixtures::PlayHost ph;
     ph.open(ph.thematic(1));
@@ -80,7 +101,7 @@ TEST(RiddleMenu, ClosingWithoutAChoiceOnlyResumesTheClock) {
     ph.host().advance(119);
     EXPECT_EQ(ph.rt().scenes().overlayName(), "");
     EXPECT_TRUE(clockRuns(ph));
-    EXPECT_EQ(ph.riddle().steps().thisStep(), 1);
+    EXPECT_EQ(ph.riddle().session().history().thisStep(), 1);
 }
 
 TEST(RiddleMenu, ARowReleasedWhileADialogIsUpDoesNothing) {
@@ -118,19 +139,14 @@ TEST(Restart, AfterItsConfirmation) {
     openMenu(ph);
     testkit::tap(ph.host(), "riddleMenuRowFill_cleanButton");
     ph.host().advance(200);
-    if (ph.rt().scenes().isRegistered(DialogOkBack::Name)) {
-        ASSERT_EQ(ph.rt().scenes().overlayName(), DialogOkBack::Name);
-        EXPECT_FALSE(clockRuns(ph));  // paused while the question stands
-        ASSERT_TRUE(testkit::tap(ph.host(), "dialogOkBackOkButton"));
-        ph.host().advance(100);
-    } else {
-        // The confirmation's hand-back, as the overlay gives it after OK.
-        ph.riddle().dialogOkBackHandler("cleans");
-        ph.host().advance(10);
-    }
+    ASSERT_TRUE(ph.rt().scenes().isRegistered(DialogOkBack::Name));
+    ASSERT_EQ(ph.rt().scenes().overlayName(), DialogOkBack::Name);
+    EXPECT_FALSE(clockRuns(ph));  // paused while the question stands
+    ASSERT_TRUE(testkit::tap(ph.host(), "dialogOkBackOkButton"));
+    ph.host().advance(100);
     Riddle& fresh = ph.riddle();
-    EXPECT_EQ(fresh.board.mas_index, std::vector<int>(25, 1));
-    EXPECT_EQ(fresh.steps().thisStep(), 1);
+    EXPECT_EQ(fresh.session().board().mas_index, std::vector<int>(25, 1));
+    EXPECT_EQ(fresh.session().history().thisStep(), 1);
     EXPECT_TRUE(clockRuns(ph));
 }
 
@@ -142,7 +158,7 @@ TEST(Restart, CancellingTheConfirmationOnlyResumesTheClock) {
     ph.app().timers.pause();
     r.dialogOkBackHandler("");
     EXPECT_TRUE(clockRuns(ph));
-    EXPECT_NE(ph.riddle().board.mas_index[0], 1);
+    EXPECT_NE(ph.riddle().session().cell(1), 1);
 }
 
 TEST(Clock, PausedAndResumedAroundEveryOverlay) {
@@ -187,7 +203,7 @@ TEST(Clock, ASolvedBoardIsNotPausedOrResumed) {
     for (int row = 1; row <= 5; ++row)
         for (int column = 1; column <= 5; ++column)
             setCell(r, (row - 1) * 5 + column, riddles::correctEntry(params->riddleData.categoryes, row, column).index);
-    ASSERT_TRUE(r.correctResult);
+    ASSERT_TRUE(r.correctResult());
     ph.host().advance(300);
     if (!ph.rt().scenes().overlayName().empty()) {
         ph.rt().scenes().hideOverlay();
@@ -256,22 +272,22 @@ TEST(SavesOverlay, LoadReplacesTheBoardAddsAStepSavesAndStartsTheClock) {
     closeSaves(ph);
     setCell(ph.riddle(), 2, riddles::correctEntry(table, 1, 2).index);
     setCell(ph.riddle(), 1, 1);
-    const int stepsBefore = ph.riddle().steps().thisStep();
+    const int stepsBefore = ph.riddle().session().history().thisStep();
     ph.host().advance(4000);
     const auto seconds = ph.app().timers.secondsLeft;
     openSaves(ph);
     // Row 1 is the automatic record, row 2 the manual save.
     ASSERT_TRUE(testkit::tap(ph.host(), "loadSaveRiddleLoad2"));
     ph.host().advance(119);
-    EXPECT_EQ(ph.riddle().board.mas_index[0], 1);
+    EXPECT_EQ(ph.riddle().session().cell(1), 1);
     ph.host().advance(2);
     Riddle& loaded = ph.riddle();
-    EXPECT_EQ(loaded.board.mas_index[0], riddles::correctEntry(table, 1, 1).index);
-    EXPECT_EQ(loaded.board.mas_index[1], 1);
-    EXPECT_EQ(loaded.steps().thisStep(), stepsBefore + 1);
+    EXPECT_EQ(loaded.session().cell(1), riddles::correctEntry(table, 1, 1).index);
+    EXPECT_EQ(loaded.session().cell(2), 1);
+    EXPECT_EQ(loaded.session().history().thisStep(), stepsBefore + 1);
     auto autosave = savesOf(ph, 4).restoreAutosave();
     ASSERT_TRUE(autosave);
-    EXPECT_EQ(autosave->board.mas_index, loaded.board.mas_index);
+    EXPECT_EQ(autosave->board.mas_index, loaded.session().board().mas_index);
     // The count goes on from where it stood, not from the record's seconds.
     EXPECT_EQ(ph.app().timers.secondsLeft, seconds);
     EXPECT_TRUE(clockRuns(ph));
@@ -283,8 +299,8 @@ TEST(SavesOverlay, DeleteAndTheAutomaticRow) {
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
     auto saves = savesOf(ph, 4);
-    saves.addManual({params->level, r.board, 1, "a"});
-    saves.addManual({params->level, r.board, 2, "b"});
+    saves.addManual({params->level, r.session().board(), 1, "a"});
+    saves.addManual({params->level, r.session().board(), 2, "b"});
     openSaves(ph);
     auto* overlay = dynamic_cast<LoadSaveRiddle*>(ph.rt().scenes().overlay());
     ASSERT_EQ(overlay->rows().size(), 3u);
@@ -303,7 +319,7 @@ TEST(SavesOverlay, DeleteAndTheAutomaticRow) {
     // With automatic saving off the automatic record is not listed.
     ph.setSettings(Json{{"autosave", false}});
     Riddle& again = ph.open(params);
-    EXPECT_EQ(again.board.mas_index[1], riddles::correctEntry(params->riddleData.categoryes, 1, 2).index);  // restored all the same
+    EXPECT_EQ(again.session().cell(2), riddles::correctEntry(params->riddleData.categoryes, 1, 2).index);  // restored all the same
     openSaves(ph);
     ASSERT_EQ(dynamic_cast<LoadSaveRiddle*>(ph.rt().scenes().overlay())->rows().size(), 1u);
     EXPECT_EQ(dynamic_cast<LoadSaveRiddle*>(ph.rt().scenes().overlay())->rows()[0].text, "Level 4 | b | save 1");
@@ -360,8 +376,8 @@ TEST(ConsoleHooks, TheSolverIsCalledOnlyWhileItsKeyIsOn) {
         EXPECT_EQ(calls[0], "init " + conditions + " 1 sort");
         EXPECT_EQ(calls[1], "combinations 5x5");  // the check when the screen appeared
         EXPECT_EQ(calls[2], "auto");
-        EXPECT_TRUE(r.board.disableValueList[24][5]);
-        EXPECT_EQ(r.comboBoxs[24]->tablePoints[4]->fill.color, (engine::Color{0.8f, 0.8f, 0.8f, 1}));
+        EXPECT_TRUE(r.session().strikes(25)[5]);
+        EXPECT_EQ(r.comboBoxs()[24]->tablePoints[4]->fill.color, (engine::Color{0.8f, 0.8f, 0.8f, 1}));
         calls.clear();
         setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
         EXPECT_EQ(calls, (std::vector<std::string>{"combinations 5x5"}));
@@ -382,7 +398,7 @@ TEST(ConsoleHooks, SwitchesOnWithoutAConsoleLeavePlayWorking) {
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
-    EXPECT_EQ(r.steps().thisStep(), 2);
+    EXPECT_EQ(r.session().history().thisStep(), 2);
     ph.app().flagSaveRiddleSolvingSteps = false;
 }
 
@@ -411,22 +427,21 @@ TEST(Chooser, StruckRowsIgnoreAReleaseThePlaceholderEmptiesAndTheCurrentValueCou
     testkit::tap(ph.host(), "activityRowText" + std::to_string(first));
     ph.host().advance(100);
     EXPECT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
-    EXPECT_EQ(r.board.mas_index[1], 1);
+    EXPECT_EQ(r.session().cell(2), 1);
     testkit::tap(ph.host(), "activityBackground");
     ph.host().advance(100);
     // Choosing the current value again is a change: a new undo step.
-    const int steps = r.steps().thisStep();
+    const int steps = r.session().history().thisStep();
     openChooser(ph, 1);
     testkit::tap(ph.host(), "activityRowText" + std::to_string(first));
     ph.host().advance(100);
-    EXPECT_EQ(r.steps().thisStep(), steps + 1);
+    EXPECT_EQ(r.session().history().thisStep(), steps + 1);
     // The placeholder row empties the cell.
     openChooser(ph, 1);
     testkit::tap(ph.host(), "activityRowText1");
     ph.host().advance(100);
-    EXPECT_EQ(r.board.mas_index[0], 1);
-    EXPECT_EQ(r.comboBoxs[0]->position, 1);
-    EXPECT_EQ(r.comboBoxs[0]->Txt->color(), (engine::Color{0.224f, 0.224f, 0.224f, 0.353f}));
+    EXPECT_EQ(r.session().cell(1), 1);
+    EXPECT_EQ(r.comboBoxs()[0]->Txt->color(), (engine::Color{0.224f, 0.224f, 0.224f, 0.353f}));
 }
 
 TEST(Chooser, CheckboxStrikesOutAndAStruckOutCurrentValueStays) {
@@ -446,8 +461,8 @@ TEST(Chooser, CheckboxStrikesOutAndAStruckOutCurrentValueStays) {
     ASSERT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
     testkit::pressBack(ph.host());
     ph.host().advance(100);
-    EXPECT_EQ(r.board.mas_index[2], value);
-    EXPECT_TRUE(r.board.disableValueList[2][static_cast<std::size_t>(value - 1)]);
+    EXPECT_EQ(r.session().cell(3), value);
+    EXPECT_TRUE(r.session().strikes(3)[static_cast<std::size_t>(value - 1)]);
 }
 
 TEST(Chooser, AtSizeTwoTheListIsCentred) {

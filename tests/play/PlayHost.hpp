@@ -58,10 +58,6 @@ private:
         o.deviceFacts = facts;
         app_ = std::make_unique<AppContext>(host_.runtime(), o);
         registerScenes(*app_);
-        registerMissing<Riddle>(Riddle::Name);
-        registerMissing<Activity>(Activity::Name);
-        registerMissing<RiddleMenu>(RiddleMenu::Name);
-        registerMissing<LoadSaveRiddle>(LoadSaveRiddle::Name);
         if (auto started = startApp(*app_); !started) throw std::runtime_error(started.error());
         host_.flush();
     }
@@ -112,6 +108,10 @@ public:
         rt().scenes().registerScene(Riddle::Name, [&app, hooks] { return std::make_unique<Riddle>(app, hooks); });
     }
 
+    // Whether the connectivity probe finds the network (the test network
+    // answers offline unless told otherwise).
+    void setOnline(bool online) { host_.network().online = online; }
+
     // Sets settings record keys (written whole, as the game writes it).
     void setSettings(const engine::Json& keys) {
         app_->settings.update([&](engine::Json& record) {
@@ -120,28 +120,12 @@ public:
     }
 
 private:
-    template <class S>
-    void registerMissing(const char* name) {
-        if (rt().scenes().isRegistered(name)) return;
-        AppContext& app = *app_;
-        rt().scenes().registerScene(name, [&app] { return std::make_unique<S>(app); });
-    }
-
     std::unique_ptr<engine::HeadlessHost> owned_;
     engine::HeadlessHost& host_;
     std::unique_ptr<AppContext> app_;
 };
 
-// One change of a cell as the console's solver makes it: the screen's
-// setMasIndex, the cell's fields, then the chooser's two hand-backs.
-inline void setCell(Riddle& r, int id, int index) {
-    RiddleCell& cell = *r.comboBoxs.at(static_cast<std::size_t>(id - 1));
-    r.setMasIndex(id, index);
-    cell.activityCategory = index;
-    cell.position = cell.categoryes.at(static_cast<std::size_t>(index - 1)).position;
-    cell.Txt->setText(cell.categoryes.at(static_cast<std::size_t>(index - 1)).nameShort);
-    r.disableValueListUpdate(cell, true, true);
-    r.sceneActivityHandler(cell);
-}
+// One change of a cell through the play screen's door, as a chooser's choice.
+inline play::Outcome setCell(Riddle& r, int id, int index) { return r.apply(play::SetCell{id, index}); }
 
 }  // namespace fixtures

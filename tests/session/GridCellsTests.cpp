@@ -2,17 +2,20 @@
 // dots, the value of a tip, struck rows and row colours.
 #include "PlayFixtures.hpp"
 
-#include "lib/cellChooser.hpp"
-#include "lib/gridCells.hpp"
+#include "lib/play/cellChooser.hpp"
+#include "lib/play/gridCells.hpp"
 
-#include <engine/utf8.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-// Ten units a character.
-double width(const std::string& s) { return 10.0 * static_cast<double>(engine::utf8::length(s)); }
+// Ten units a character (a byte that does not continue a UTF-8 character starts one).
+double width(const std::string& s) {
+    return 10.0 * static_cast<double>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
 
 TEST(ShortName, DropsThreeCharactersThenOneAtATime) {
     struct Case {
@@ -91,7 +94,8 @@ TEST(Tip, GivesTheChooserIndexOfTheCorrectValue) {
 }
 
 TEST(Chooser, StruckRowsComeFromTheCellsRow) {
-    std::vector<int> mas(25, 1);
+    play::Cells mas;
+    mas.fill(1);
     mas[5] = 2;   // row 2
     mas[7] = 4;
     mas[9] = 4;   // the same value twice

@@ -5,9 +5,7 @@
 // other item would make the condition hold.
 #include "PlayFixtures.hpp"
 
-#include "lib/hintMarks.hpp"
-
-#include <engine/log.hpp>
+#include "lib/play/hintMarks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -215,11 +213,14 @@ TEST(HintMarks, CheckHintsSkipsQuestionsAndKeepsConditionOrder) {
     EXPECT_EQ(play::checkHints(conditions, table, cells), (std::vector<int>{2, 3, 1}));
 }
 
-TEST(SolvedTest, NeedsEveryMarkSatisfiedAndNoEmptyCell) {
+TEST(SolvedTest, NeedsEveryMarkSatisfiedAndAFullArrangement) {
     const auto table = fixtures::categoryTable();
     const play::Cells full = fixtures::boardOf(table, riddles::canonicalArrangement());
     play::Cells oneEmpty = full;
     oneEmpty[7] = 1;
+    // Row 1 with its third value twice: the fourth crowded out.
+    play::Cells twice = full;
+    twice[3] = twice[2];
     struct Case {
         const char* name;
         std::vector<int> marks;
@@ -232,18 +233,31 @@ TEST(SolvedTest, NeedsEveryMarkSatisfiedAndNoEmptyCell) {
         {"one still possible", {2, 4, 2}, full, false},
         {"one undecided", {1, 2, 2}, full, false},
         {"all satisfied, a cell empty", {2, 2, 2}, oneEmpty, false},
+        {"all satisfied, a value twice in a row", {2, 2, 2}, twice, false},
     };
     for (const auto& c : cases) EXPECT_EQ(play::getCorrectResult(c.marks, c.cells), c.solved) << c.name;
 }
 
-TEST(SolvedTest, EmptyMarkListNeverPassesAndIsLogged) {
-    std::vector<std::string> lines;
-    engine::log::setSink([&](engine::log::Level, const std::string& line) { lines.push_back(line); });
+TEST(SolvedTest, EmptyMarkListNeverPasses) {
     const auto table = fixtures::categoryTable();
     EXPECT_FALSE(play::getCorrectResult({}, fixtures::boardOf(table, riddles::canonicalArrangement())));
-    engine::log::setSink(nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("таблица автоотметок пустая"), std::string::npos);
+}
+
+TEST(SolvedTest, ARowIsAnArrangementWhenItHoldsFiveDifferentValues) {
+    play::Cells cells;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) cells[static_cast<std::size_t>(row * 5 + column)] = column + 2;
+    EXPECT_TRUE(play::rowsAreArrangements(cells));
+    play::Cells shuffled = cells;
+    std::swap(shuffled[10], shuffled[14]);
+    EXPECT_TRUE(play::rowsAreArrangements(shuffled));
+    for (std::size_t cell : {0u, 12u, 24u}) {
+        play::Cells spoiled = cells;
+        spoiled[cell] = 1;
+        EXPECT_FALSE(play::rowsAreArrangements(spoiled)) << "cell " << cell + 1 << " empty";
+        spoiled[cell] = cells[cell % 5 == 4 ? cell - 1 : cell + 1];
+        EXPECT_FALSE(play::rowsAreArrangements(spoiled)) << "cell " << cell + 1 << " repeats its neighbour";
+    }
 }
 
 TEST(SolvedTest, AnotherArrangementThatSatisfiesEveryHintCounts) {

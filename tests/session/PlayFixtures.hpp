@@ -1,23 +1,23 @@
-// Small boards and records for the play tests.
+// Small boards and records for the play tests (the session's and the screen's).
 #pragma once
 
 #include "support/CategoryTable.hpp"
 
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
 #include "../riddles/TestRecords.hpp"
 
-#include <engine/json.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
 namespace fixtures {
 
-using engine::Json;
+using Json = nlohmann::ordered_json;
 
 inline Json categoryTableJson() { return testsupport::categoryTableJson(); }
 

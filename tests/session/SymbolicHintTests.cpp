@@ -1,14 +1,14 @@
 // The symbolic hint notation and the hint list's rows and texts.
 #include "PlayFixtures.hpp"
 
-#include "lib/hintList.hpp"
-#include "lib/symbolicHint.hpp"
+#include "lib/play/hintList.hpp"
+#include "lib/play/symbolicHint.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::Json;
+using fixtures::Json;
 using fixtures::condition;
 using A = riddles::Action;
 

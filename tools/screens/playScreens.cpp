@@ -6,7 +6,7 @@
 
 #include "../../tests/play/PlayHost.hpp"
 
-#include "lib/hintMarks.hpp"
+#include "lib/play/hintMarks.hpp"
 #include "lib/riddles/Items.hpp"
 #include "lib/savedBoards.hpp"
 #include "lib/timeRecords.hpp"
@@ -73,7 +73,7 @@ play::BoardState solvedBoard(const riddles::RiddleRecord& record) {
 fixtures::PlayHost& openMidGame(screens::Context& ctx) {
     fixtures::PlayHost& ph = boot(ctx);
     Riddle& riddle = openWithBoard(ph, ctx.riddle ? ctx.riddle : 1, midGame, 754);
-    std::set<int> kinds(riddle.tableChecksHints.begin(), riddle.tableChecksHints.end());
+    std::set<int> kinds(riddle.session().marks().begin(), riddle.session().marks().end());
     if (kinds.size() != 4) std::cerr << "screens: the mid-game board shows " << kinds.size() << " kinds of mark, not 4\n";
     return ph;
 }
@@ -83,7 +83,7 @@ const screens::ScreenRegistration riddle("riddle", "the play screen part-way thr
                                              fixtures::PlayHost& ph = openMidGame(ctx);
                                              engine::testkit::tap(ph.host(), "buttonBonus");
                                              // The list scrolled to its hints, so every kind of mark shows.
-                                             ph.riddle().dataRiddleList->scrollToIndex(5);
+                                             ph.riddle().dataRiddleList()->scrollToIndex(5);
                                              ph.host().advance(400);
                                          });
 
@@ -107,9 +107,9 @@ const screens::ScreenRegistration loadSaveRiddle(
         Riddle& r = ph.riddle();
         const engine::Files& files = ph.files();
         play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), r.params().level);
-        saves.addManual({r.params().level, r.board, 300, "04/03/2024 09:15:42"});
-        saves.addManual({r.params().level, r.board, 500, "04/03/2024 21:03:07"});
-        saves.addManual({r.params().level, r.board, 700, "05/03/2024 08:30:00"});
+        saves.addManual({r.params().level, r.session().board(), 300, "04/03/2024 09:15:42"});
+        saves.addManual({r.params().level, r.session().board(), 500, "04/03/2024 21:03:07"});
+        saves.addManual({r.params().level, r.session().board(), 700, "05/03/2024 08:30:00"});
         engine::testkit::tap(ph.host(), "buttonLoadSaveRiddle");
         ph.host().advance(400);
     });
@@ -140,7 +140,7 @@ const screens::ScreenRegistration riddleSymbolic(
         p->symbolicRiddle = true;
         p->countColumns = 3;
         ph.open(p);
-        ph.riddle().dataRiddleList->scrollToIndex(5);
+        ph.riddle().dataRiddleList()->scrollToIndex(5);
         ph.host().advance(400);
     });
 

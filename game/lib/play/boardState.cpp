@@ -1,10 +1,9 @@
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 
 #include <cstdio>
 
 namespace play {
 
-using engine::Json;
 using riddles::Failure;
 using riddles::Result;
 

@@ -14,10 +14,9 @@
 // `decodeSavedBoardRecord`, which check every size, range and type.
 #pragma once
 
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
 #include "lib/riddles/Result.hpp"
 
-#include <engine/json.hpp>
 
 #include <array>
 #include <string>
@@ -62,9 +61,9 @@ enum class BoardForm {
 // Reads the three board keys of a stored object. A missing riddleList or
 // disableValueList reads as an empty list; a riddleList entry without
 // checkImageRect reads as mark 1.
-riddles::Result<BoardState> decodeBoardState(const engine::Json& object, BoardForm form);
+riddles::Result<BoardState> decodeBoardState(const Json& object, BoardForm form);
 // Writes the three keys into `object` (keeping its other keys).
-void encodeBoardState(const BoardState& board, engine::Json& object);
+void encodeBoardState(const BoardState& board, Json& object);
 
 // Whether a decoded board can stand on this riddle's screen: a riddleList of
 // at most `dataRows` entries whose hint flags follow the riddle's rows.
@@ -77,11 +76,11 @@ struct SavedBoardRecord {
     std::string date;   // "dd/mm/yyyy HH:MM:SS", local time; may be empty
 };
 
-riddles::Result<SavedBoardRecord> decodeSavedBoardRecord(const engine::Json& object);
+riddles::Result<SavedBoardRecord> decodeSavedBoardRecord(const Json& object);
 // Keys in stored order: level, mas_index, riddleList, timeLevel, date, disableValueList.
-engine::Json encodeSavedBoardRecord(const SavedBoardRecord& record);
+Json encodeSavedBoardRecord(const SavedBoardRecord& record);
 // Overwrites the six fields of a stored record, keeping any other keys.
-void overwriteSavedBoardRecord(const SavedBoardRecord& record, engine::Json& object);
+void overwriteSavedBoardRecord(const SavedBoardRecord& record, Json& object);
 
 // "05/03/2024 14:07:09": two digits each, the year with four.
 std::string formatSaveDate(int year, int month, int day, int hour, int minute, int second);

@@ -1,8 +1,8 @@
-#include "lib/cellChooser.hpp"
+#include "lib/play/cellChooser.hpp"
 
 namespace play {
 
-std::array<bool, ChooserSize> struckRows(const std::vector<int>& masIndex, int cellId) {
+std::array<bool, ChooserSize> struckRows(const Cells& masIndex, int cellId) {
     std::array<bool, ChooserSize> struck{};
     const int current = masIndex.at(static_cast<std::size_t>(cellId - 1));
     const int row = (cellId - 1) / 5;

@@ -3,7 +3,7 @@
 // whether a released row chooses its value.
 #pragma once
 
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 
 #include <array>
 
@@ -12,7 +12,7 @@ namespace play {
 // Struck rows of the chooser of `cellId` (index k at [k - 1]): value k stands
 // in some cell of the cell's category row and is not the cell's own value.
 // The placeholder row is never struck.
-std::array<bool, ChooserSize> struckRows(const std::vector<int>& masIndex, int cellId);
+std::array<bool, ChooserSize> struckRows(const Cells& masIndex, int cellId);
 
 enum class ChooserTextColor {
     PlaceholderEmpty,   // RGB 227, 227, 227 at alpha 180/255

@@ -1,16 +1,13 @@
-#include "lib/gridCells.hpp"
+#include "lib/play/gridCells.hpp"
 
-#include <engine/utf8.hpp>
-
+#include "lib/play/textCut.hpp"
 
 namespace play {
 
 std::string shortenToFit(const std::string& text, double maxWidth, const std::function<double(const std::string&)>& width) {
     std::string s = text;
     while (s != ".." && width(s) > maxWidth) {
-        std::vector<char32_t> cps = engine::utf8::decode(s);
-        cps.resize(cps.size() > 3 ? cps.size() - 3 : 0);
-        s = engine::utf8::encode(cps) + "..";
+        s = std::string(textCut::dropLastCharacters(s, 3)) + "..";
     }
     return s;
 }

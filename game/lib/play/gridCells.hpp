@@ -2,7 +2,7 @@
 // cell, the candidate dots of a cell, and the value a tip puts in a cell.
 #pragma once
 
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 #include <array>

@@ -1,14 +1,14 @@
-#include "lib/hintList.hpp"
+#include "lib/play/hintList.hpp"
 
-#include "lib/symbolicHint.hpp"
+#include "lib/play/symbolicHint.hpp"
 
-#include <engine/utf8.hpp>
+#include "lib/play/textCut.hpp"
 
 namespace play {
 
 namespace {
 
-std::string numberPrefix(const std::string& t) { return std::string(engine::utf8::prefixBytes(t, 4)); }
+std::string numberPrefix(const std::string& t) { return std::string(textCut::prefixBytes(t, 4)); }
 
 // Kinds whose hint rows are grouped `countColumns` to a list row: the static
 // symbolic riddles (skeleton riddles of the console among them) and the

@@ -5,7 +5,7 @@
 // screen's.
 #pragma once
 
-#include "lib/riddleKind.hpp"
+#include "lib/play/riddleKind.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 #include <string>

@@ -1,8 +1,6 @@
-#include "lib/hintMarks.hpp"
+#include "lib/play/hintMarks.hpp"
 
 #include "lib/riddles/Items.hpp"
-
-#include <engine/log.hpp>
 
 #include <cstdlib>
 
@@ -95,16 +93,23 @@ std::vector<int> checkHints(std::span<const riddles::Condition> conditions, cons
     return marks;
 }
 
-bool getCorrectResult(const std::vector<int>& tableChecksHints, const Cells& cells) {
-    if (tableChecksHints.empty()) {
-        engine::log::error("Ошибка программирования: таблица автоотметок пустая!");
-        return false;
+bool rowsAreArrangements(const Cells& cells) {
+    for (int row = 0; row < 5; ++row) {
+        std::array<bool, ChooserSize + 1> seen{};
+        for (int column = 0; column < 5; ++column) {
+            const int v = cells[static_cast<std::size_t>(row * 5 + column)];
+            if (v < 2 || v > ChooserSize || seen[static_cast<std::size_t>(v)]) return false;
+            seen[static_cast<std::size_t>(v)] = true;
+        }
     }
+    return true;
+}
+
+bool getCorrectResult(const std::vector<int>& tableChecksHints, const Cells& cells) {
+    if (tableChecksHints.empty()) return false;
     for (int m : tableChecksHints)
         if (m != Satisfied) return false;
-    for (int v : cells)
-        if (v == 1) return false;
-    return true;
+    return rowsAreArrangements(cells);
 }
 
 void writeMarks(const std::vector<int>& tableChecksHints, std::vector<RiddleListEntry>& riddleList) {

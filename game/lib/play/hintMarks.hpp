@@ -1,6 +1,10 @@
 // Hint evaluation and the solved test. The board is judged against the hints,
 // never against the solution: every condition that is not a question gives a
-// hint mark, and the riddle is solved when every mark is 2 and no cell is empty.
+// hint mark, and the riddle is solved when every mark is 2 and every category
+// row holds its five values once each. The second half matters because a tip
+// may put a value in a row that already holds it elsewhere: the marks judge
+// a value by its leftmost cell, and a value no hint names can be crowded out
+// without any mark turning red.
 //
 // Marks: 1 undecided (neither item placed; for a one-item condition its item
 // not placed), 2 satisfied, 3 violated, 4 still possible (one item placed and a
@@ -15,7 +19,7 @@
 // 4 when the other's row has an empty cell in a column next to it, else 3.
 #pragma once
 
-#include "lib/boardState.hpp"
+#include "lib/play/boardState.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 #include <span>
@@ -34,8 +38,13 @@ int hintMark(const riddles::Condition& condition, const riddles::CategoryTable& 
 std::vector<int> checkHints(std::span<const riddles::Condition> conditions, const riddles::CategoryTable& table,
                             const Cells& cells);
 
-// The solved test: every mark 2 and no empty cell. An empty mark list (a model
-// with questions only) never passes and is logged as a programming error.
+// Whether every category row holds five different values (no cell empty, no
+// value twice): the board is a full arrangement.
+bool rowsAreArrangements(const Cells& cells);
+
+// The solved test: every mark 2 and the board a full arrangement. An empty
+// mark list (a model with questions only) never passes; the session logs it
+// as a programming error.
 bool getCorrectResult(const std::vector<int>& tableChecksHints, const Cells& cells);
 
 // Writes the k-th mark into the k-th hint row's entry of riddleList (entries

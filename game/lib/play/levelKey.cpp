@@ -1,4 +1,4 @@
-#include "lib/levelKey.hpp"
+#include "lib/play/levelKey.hpp"
 
 #include "lib/riddles/RiddleCodec.hpp"
 
@@ -14,7 +14,7 @@ std::optional<LevelKey> LevelKey::hash(const std::string& text) {
     return LevelKey(text);
 }
 
-std::optional<LevelKey> LevelKey::fromJson(const engine::Json& value) {
+std::optional<LevelKey> LevelKey::fromJson(const Json& value) {
     if (value.is_number_unsigned()) {
         const auto n = value.get<unsigned long long>();
         if (n > static_cast<unsigned long long>(MaxNumber)) return std::nullopt;
@@ -30,12 +30,12 @@ std::string LevelKey::text() const {
     return std::get<std::string>(value_);
 }
 
-engine::Json LevelKey::toJson() const {
-    if (isNumber()) return engine::Json(asNumber());
-    return engine::Json(std::get<std::string>(value_));
+Json LevelKey::toJson() const {
+    if (isNumber()) return Json(asNumber());
+    return Json(std::get<std::string>(value_));
 }
 
-bool LevelKey::matches(const engine::Json& value) const {
+bool LevelKey::matches(const Json& value) const {
     auto other = fromJson(value);
     return other && *other == *this;
 }

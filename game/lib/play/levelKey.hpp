@@ -4,13 +4,16 @@
 // names ("autosave<level>.json"), so only these two exact forms are accepted.
 #pragma once
 
-#include <engine/json.hpp>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace play {
+
+// The JSON of stored records, ordered as stored (the type engine::Json names).
+using Json = nlohmann::ordered_json;
 
 class LevelKey {
 public:
@@ -19,7 +22,7 @@ public:
 
     // A whole number 0..MaxNumber, or a text of 32 lower-case hexadecimal
     // characters; nothing for any other value.
-    static std::optional<LevelKey> fromJson(const engine::Json& value);
+    static std::optional<LevelKey> fromJson(const Json& value);
     static std::optional<LevelKey> number(long long n);
     static std::optional<LevelKey> hash(const std::string& text);
 
@@ -28,9 +31,9 @@ public:
     // The key as it stands in file names and rows: decimal digits or the hash.
     std::string text() const;
     // The stored form: a JSON number or a JSON text.
-    engine::Json toJson() const;
+    Json toJson() const;
     // Whether a stored `level` value is this key (a number never equals a text).
-    bool matches(const engine::Json& value) const;
+    bool matches(const Json& value) const;
 
     friend bool operator==(const LevelKey&, const LevelKey&) = default;
 

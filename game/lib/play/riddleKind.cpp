@@ -1,4 +1,4 @@
-#include "lib/riddleKind.hpp"
+#include "lib/play/riddleKind.hpp"
 
 namespace play {
 

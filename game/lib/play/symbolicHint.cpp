@@ -1,4 +1,4 @@
-#include "lib/symbolicHint.hpp"
+#include "lib/play/symbolicHint.hpp"
 
 #include "lib/riddles/Items.hpp"
 
