@@ -49,7 +49,8 @@ struct ChangeLoop {
 
     // What the chooser hands back on a release.
     void change() {
-        r->activityHandler(n % 20 + 1, nextMove());
+        const std::vector<play::Move> moves = nextMove();
+        r->activityHandler(std::get<play::SetCell>(moves.front()).cell, moves);
         ph.host().flush();
     }
 };
@@ -57,16 +58,20 @@ struct ChangeLoop {
 // The whole reaction: the change, its files, and the next frame. A player's
 // changes lie seconds apart, so the clock moves on a second between them
 // (outside the timing) and every check rewrites the time record too.
+void wholeChange(ChangeLoop& loop, benchmark::State& state) {
+    state.PauseTiming();
+    loop.ph.host().advance(1000);
+    state.ResumeTiming();
+    loop.change();
+    loop.ph.host().drawFrame();
+}
+
 void BM_PlayOneChange(benchmark::State& state) {
     engine::log::setStderr(false);
     ChangeLoop loop;
     for (auto _ : state) {
-        state.PauseTiming();
-        loop.ph.host().advance(1000);
-        state.ResumeTiming();
         loop.keepHistoryShort(state);
-        loop.change();
-        loop.ph.host().drawFrame();
+        wholeChange(loop, state);
     }
     const auto& stats = loop.ph.host().runtime().display().lastFrameStats();
     state.counters["textsRasterised"] = stats.textsRasterised;
@@ -74,6 +79,24 @@ void BM_PlayOneChange(benchmark::State& state) {
     state.counters["objects"] = stats.objects;
 }
 BENCHMARK(BM_PlayOneChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same whole reaction in a long game: 1,000 steps of undo history stand
+// before every change (an undo outside the timing, and its frame, drop the
+// newest step, so the length stays).
+void BM_PlayOneChangeLongHistory(benchmark::State& state) {
+    engine::log::setStderr(false);
+    ChangeLoop loop;
+    while (loop.r->session().history().thisStep() < 1000) loop.r->apply(loop.nextMove());
+    for (auto _ : state) {
+        state.PauseTiming();
+        loop.r->apply(play::Undo{});
+        loop.ph.host().drawFrame();  // the rebuilt board's first frame
+        state.ResumeTiming();
+        wholeChange(loop, state);
+    }
+    state.counters["steps"] = static_cast<double>(loop.r->session().history().steps().size());
+}
+BENCHMARK(BM_PlayOneChangeLongHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same reaction to changes made within one second: the time record stays
 // as stored and is not written again.
@@ -98,22 +121,6 @@ void BM_PlayOneChangeWithoutFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayOneChangeWithoutFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// One change in a long game: 1,000 steps of undo history stand before it (an
-// undo outside the timing drops the newest, so the length stays).
-void BM_PlayOneChangeLongHistory(benchmark::State& state) {
-    engine::log::setStderr(false);
-    ChangeLoop loop;
-    while (loop.r->session().history().thisStep() < 1000) loop.r->apply(loop.nextMove());
-    for (auto _ : state) {
-        state.PauseTiming();
-        loop.r->apply(play::Undo{});
-        state.ResumeTiming();
-        loop.change();
-    }
-    state.counters["steps"] = static_cast<double>(loop.r->session().history().steps().size());
-}
-BENCHMARK(BM_PlayOneChangeLongHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The session alone: one move applied and the marks computed, no files, no
 // frame. A restart outside the timing keeps the history to 60 steps.

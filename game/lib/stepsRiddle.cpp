@@ -14,28 +14,50 @@ Json encodeStep(const UndoHistory::Step& step) {
 
 bool StepsRiddle::write(const UndoHistory& history) {
     const auto& steps = history.steps();
-    encoded_.resize(std::min(encoded_.size(), steps.size()));
-    std::string text = "[";
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i < encoded_.size() && encoded_[i].serial != steps[i].serial) encoded_.resize(i);
-        if (i == encoded_.size())
-            encoded_.push_back({steps[i].serial, encodeStep(steps[i]).dump(-1, ' ', false, Json::error_handler_t::replace)});
-        if (i) text += ',';
-        text += encoded_[i].text;
+    // The steps the file already holds as they are stay; the rest follow.
+    std::size_t same = 0;
+    if (known_)
+        while (same < steps.size() && same < written_.size() && written_[same].serial == steps[same].serial) ++same;
+    const bool unchanged = known_ && same == steps.size() && same == written_.size();
+    if (unchanged) return true;
+    written_.resize(same);
+    for (std::size_t i = same; i < steps.size(); ++i) {
+        std::string text = encodeStep(steps[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
+        const std::uint64_t end = (i ? written_.back().end + 1 : 1) + text.size();
+        written_.push_back({steps[i].serial, std::move(text), end});
     }
-    text += ']';
-    return writeText(text);
+    if (same == 0) return writeWhole();
+    const std::uint64_t offset = written_[same - 1].end;
+    std::string tail;
+    for (std::size_t i = same; i < written_.size(); ++i) tail.append(",").append(written_[i].text);
+    tail += ']';
+    if (!files_.rewriteTail(file_, size_, offset, tail)) return writeWhole();
+    size_ = offset + tail.size();
+    return true;
 }
 
 bool StepsRiddle::clear() {
-    encoded_.clear();
-    return writeText("[]");
+    written_.clear();
+    return writeWhole();
 }
 
-bool StepsRiddle::writeText(const std::string& text) const {
-    if (files_.writeText(file_, text)) return true;
-    engine::log::warn("undo history not written: " + file_.string());
-    return false;
+bool StepsRiddle::writeWhole() {
+    std::string text;
+    text.reserve(written_.empty() ? 2 : written_.back().end + 1);
+    text += '[';
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+        if (i) text += ',';
+        text += written_[i].text;
+    }
+    text += ']';
+    known_ = files_.writeText(file_, text);
+    if (!known_) {
+        engine::log::warn("undo history not written: " + file_.string());
+        written_.clear();
+        return false;
+    }
+    size_ = text.size();
+    return true;
 }
 
 }  // namespace play

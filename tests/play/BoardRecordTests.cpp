@@ -73,6 +73,53 @@ TEST(StepsRiddle, WritesTheHistoryWholeInItsStoredForm) {
     EXPECT_EQ(*files.loadJson(path), Json::array());
 }
 
+TEST(StepsRiddle, ALongGameRewritesOnlyTheTailAndTheFileStaysTheWholeEncoding) {
+    fixtures::TempFolder dir;
+    engine::Files files = dir.files();
+    int wholeWrites = 0;
+    files.setRenameForTest([&wholeWrites](const std::filesystem::path& from, const std::filesystem::path& to) {
+        ++wholeWrites;
+        std::filesystem::rename(from, to);
+        return true;
+    });
+    const auto path = dir.path() / "stepsRiddle.json";
+    play::StepsRiddle steps(files, path);
+    play::UndoHistory history;
+    auto expected = [&history] {
+        Json list = Json::array();
+        for (const auto& s : history.steps()) list.push_back(play::encodeStep(s));
+        return list;
+    };
+    history.reset(sampleBoard(1));
+    ASSERT_TRUE(steps.write(history));
+    EXPECT_EQ(wholeWrites, 1);
+    for (int i = 0; i < 30; ++i) {
+        if (i % 7 == 3) {
+            history.back();
+            history.back();
+        }
+        history.add(sampleBoard(i % 5 + 2));
+        ASSERT_TRUE(steps.write(history));
+        ASSERT_EQ(*files.loadJson(path), expected()) << "after change " << i;
+    }
+    EXPECT_EQ(wholeWrites, 1);
+    // Stepping back and forth changes nothing stored.
+    history.back();
+    ASSERT_TRUE(steps.write(history));
+    EXPECT_EQ(*files.loadJson(path), expected());
+    // A file changed behind the writer's back is written whole again.
+    ASSERT_TRUE(files.writeText(path, "[]"));
+    history.add(sampleBoard(6));
+    ASSERT_TRUE(steps.write(history));
+    EXPECT_EQ(*files.loadJson(path), expected());
+    // A new history starts with a whole write.
+    const int before = wholeWrites;
+    history.reset(sampleBoard(3));
+    ASSERT_TRUE(steps.write(history));
+    EXPECT_EQ(wholeWrites, before + 1);
+    EXPECT_EQ(*files.loadJson(path), expected());
+}
+
 TEST(StepsRiddle, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     fixtures::TempFolder dir;
     const auto files = dir.files();

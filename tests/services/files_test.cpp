@@ -36,6 +36,38 @@ TEST_F(FilesTest, WriteReplacesTheWholeFile) {
     EXPECT_EQ(names(docs.path()), std::vector<std::string>{"myData.json"});
 }
 
+TEST_F(FilesTest, RewriteTailReplacesTheEndOfAFileOfTheExpectedSizeOnly) {
+    auto target = docs / "stepsRiddle.json";
+    ASSERT_TRUE(files.writeText(target, "[1,2,3]"));
+    struct Case {
+        const char* name;
+        std::uint64_t size, offset;
+        std::string tail;
+        bool written;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"a longer tail", 7, 6, ",4,5]", true, "[1,2,3,4,5]"},
+        {"a shorter tail", 11, 4, "9]", true, "[1,29]"},
+        {"the size is not the file's", 11, 4, "]", false, "[1,29]"},
+        {"an offset past the end", 6, 7, "]", false, "[1,29]"},
+        {"everything", 6, 0, "[]", true, "[]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.rewriteTail(target, c.size, c.offset, c.tail), c.written) << c.name;
+        EXPECT_EQ(files.readText(target), c.after) << c.name;
+    }
+    EXPECT_FALSE(files.rewriteTail(docs / "missing.json", 0, 0, "[]"));
+    EXPECT_FALSE(files.exists(docs / "missing.json"));
+    // A write of a batch still pending is not cut into.
+    {
+        Files::Batch batch(files);
+        ASSERT_TRUE(files.writeText(target, "[7]"));
+        EXPECT_FALSE(files.rewriteTail(target, 2, 1, "]"));
+    }
+    EXPECT_EQ(files.readText(target), "[7]");
+}
+
 TEST_F(FilesTest, FailedRenameKeepsTheOldFileAndReportsFailure) {
     auto target = docs / "myData.json";
     ASSERT_TRUE(files.writeText(target, "old"));

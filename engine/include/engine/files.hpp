@@ -7,6 +7,7 @@
 
 #include <engine/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -57,6 +58,15 @@ public:
 
     std::optional<std::string> readText(const std::filesystem::path& path) const;
     bool writeText(const std::filesystem::path& path, const std::string& text) const;
+    // For scratch files only, which the program writes but never reads back:
+    // replaces the file's bytes from `offset` on with `tail`, in place and
+    // without a flush, when the file is `size` bytes long (the caller's last
+    // write). Not atomic: a crash may leave the file torn. What it saves is the
+    // rewrite and flush of a long file whose head stays, a cost that grows with
+    // the file. False (nothing written) when the file is another size, has a
+    // write of a batch pending, or cannot be written.
+    bool rewriteTail(const std::filesystem::path& path, std::uint64_t size, std::uint64_t offset,
+                     const std::string& tail) const;
     bool remove(const std::filesystem::path& path) const;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
     bool exists(const std::filesystem::path& path) const;

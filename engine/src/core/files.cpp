@@ -183,6 +183,18 @@ bool Files::writeText(const fs::path& path, const std::string& text) const {
     return true;
 }
 
+bool Files::rewriteTail(const fs::path& path, std::uint64_t size, std::uint64_t offset, const std::string& tail) const {
+    if (offset > size || pendingFor(path)) return false;
+    int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == size &&
+              ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset) && writeAll(fd, tail) &&
+              ::ftruncate(fd, static_cast<off_t>(offset + tail.size())) == 0;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
 bool Files::replaceNow(const fs::path& temp, const fs::path& target) const {
     return renameHook_ ? renameHook_(temp, target) : ::rename(temp.c_str(), target.c_str()) == 0;
 }
