@@ -33,8 +33,11 @@ struct SolverOptions {
 };
 
 // The automatic solver, bound to one play screen. It plays only through the
-// screen's own operations (setMasIndex, disableValueListUpdate,
-// sceneActivityHandler, buttonLoadSaveRiddleHandler) and its public fields.
+// screen's door (Riddle::apply with play moves) or the operations that
+// forward to it (setMasIndex, disableValueListUpdate, sceneActivityHandler),
+// opens the saves overlay through buttonLoadSaveRiddleHandler, and reads the
+// board from Riddle::session() and the screen's accessors (correctResult,
+// comboBoxs, countColumns, dataRiddleList).
 class RiddleSolver {
 public:
     virtual ~RiddleSolver() = default;
@@ -42,7 +45,9 @@ public:
                       const SolverOptions& options) = 0;
     virtual void activityAutoNextStepOnShow() = 0;
     virtual void cancelTimer() = 0;
-    // Recomputes the struck-out values of every cell, changing the list in place.
+    // Recomputes the struck-out values of every cell, changing the list in
+    // place; the screen hands a copy of the board's list and applies the
+    // result as a play::SetStrikes move.
     virtual void checkAllHintsAndUpdateDisableValuesToCombinations(int countRows, int countColumns,
                                                                    std::vector<play::DisableFlags>& disableValueList) = 0;
     virtual void loadSaveSceneClean() = 0;

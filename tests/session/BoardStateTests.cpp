@@ -12,16 +12,8 @@
 
 namespace {
 
+using fixtures::sampleBoard;
 using fixtures::Json;
-
-play::BoardState sampleBoard(int firstCell = 3) {
-    play::BoardState b;
-    b.riddleList = {{false, false, 1}, {true, true, 2}, {true, false, 3}};
-    b.fillEmptyLists();
-    b.mas_index[0] = firstCell;
-    b.disableValueList[4][2] = true;
-    return b;
-}
 
 Json encoded(const play::BoardState& b) {
     Json j = Json::object();

@@ -58,6 +58,16 @@ inline Json conditionJson(int a1, int v1, int a2, int v2, const char* action) {
     return testrecords::condition(a1, v1, a2, v2, action);
 }
 
+// A filled board of three data rows with one value placed and one struck out.
+inline play::BoardState sampleBoard(int firstCell = 3) {
+    play::BoardState b;
+    b.riddleList = {{false, false, 1}, {true, true, 2}, {true, false, 3}};
+    b.fillEmptyLists();
+    b.mas_index[0] = firstCell;
+    b.disableValueList[4][2] = true;
+    return b;
+}
+
 inline riddles::RiddleRecord record(const Json& conditions = uniqueConditions()) {
     return riddles::decodeLibraryRecord(testrecords::record(conditions, categoryTableJson())).value();
 }
