@@ -200,7 +200,10 @@ TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
 
 TEST(DetailsScreen, OnlineTheMarketOpensTheBackKeyOnlyClosesItAndACoinEarnedThereCounts) {
     rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    // A probe page named, and the test network answering it.
+    rig::Options probed;
+    probed.profile = rig::offlineProfile();
+    rig::Game g(resources(), documents.path(), probed);
     g.start();
     g.app().settings.set("countCoins", 0);
     openPriced(g);

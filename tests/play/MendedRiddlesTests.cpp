@@ -3,7 +3,7 @@
 // saved in the old second arrangement must still load and stand on the
 // riddle, and now shows the changed hint as violated instead of counting as
 // solved.
-#include "PlayFixtures.hpp"
+#include "session/PlayFixtures.hpp"
 
 #include "lib/play/boardState.hpp"
 #include "lib/play/hintMarks.hpp"
@@ -53,10 +53,10 @@ TEST(MendedRiddles, ABoardSavedInTheOldSecondArrangementLoadsAndShowsTheChangedH
 
         // The record a player saved then: cells by chooser index, one riddleList entry per data row.
         const play::Cells cells = fixtures::boardOf(record.categoryes, *second);
-        engine::Json saved = {{"level", c.number}, {"timeLevel", 321}, {"date", "01/02/2025 10:00:00"}};
-        saved["mas_index"] = engine::Json::array();
+        fixtures::Json saved = {{"level", c.number}, {"timeLevel", 321}, {"date", "01/02/2025 10:00:00"}};
+        saved["mas_index"] = fixtures::Json::array();
         for (int index : cells) saved["mas_index"].push_back(index);
-        saved["riddleList"] = engine::Json::array();
+        saved["riddleList"] = fixtures::Json::array();
         for (const riddles::Row& row : record.data)
             saved["riddleList"].push_back({{"checkbox", row.checkbox}, {"check", false}, {"checkImageRect", row.checkbox ? 2 : 1}});
         auto decoded = play::decodeSavedBoardRecord(saved);

@@ -74,7 +74,7 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
 TEST(RiddleMenu, TheTipsAndShopRowsOnlineOpenTheMarket) {
     for (const char* row : {"tipsForCellsButton", "shopButton"}) {
         SCOPED_TRACE(row);
-        fixtures::PlayHost ph;
+        fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
         ASSERT_TRUE(ph.rt().scenes().isRegistered(Shop::Name));
         ph.setOnline(true);
         ph.open(ph.thematic(1));
@@ -82,6 +82,7 @@ TEST(RiddleMenu, TheTipsAndShopRowsOnlineOpenTheMarket) {
         ASSERT_TRUE(testkit::tap(ph.host(), std::string("riddleMenuRowFill_") + row));
         ph.host().advance(200);
         EXPECT_EQ(ph.rt().scenes().overlayName(), Shop::Name);
+        EXPECT_EQ(ph.host().network().probes.size(), 1u);
         EXPECT_TRUE(ph.rt().scenes().getVariable("thisOpenSceneShop"));
         EXPECT_FALSE(textShown(ph, "Can't connect to the internet"));
         EXPECT_FALSE(clockRuns(ph));  // paused again for the market

@@ -31,8 +31,8 @@ inline engine::HeadlessOptions playHostOptions(int width = 540, int height = 960
     return o;
 }
 
-// The same with a probe page named in the installation settings: the
-// headless host's HTTP never reaches it, so the game is offline.
+// The same with a probe page named in the installation settings: the test
+// network answers the probe, offline until a test turns it online.
 inline engine::HeadlessOptions offlinePlayHostOptions() {
     engine::HeadlessOptions o = playHostOptions();
     o.profile = engine::Json{{"probeUrl", "http://probe.invalid/index.php"}};

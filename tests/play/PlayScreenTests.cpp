@@ -248,7 +248,7 @@ TEST(PlayScreen, NoTipsOfflineShowsTheNoInternetMessageOnly) {
 }
 
 TEST(PlayScreen, NoTipsOnlineOpensTheMarketAndItsHandBackShowsTheNewCount) {
-    fixtures::PlayHost ph;
+    fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
     ASSERT_TRUE(ph.rt().scenes().isRegistered(Shop::Name));
     ph.setSettings(Json{{"countBonus", 0}});
     ph.setOnline(true);

@@ -150,12 +150,9 @@ TEST(Session, EveryEnglishRiddleIsSolvedByItsSolutionsMovesAndNotByAWrongCell) {
     ASSERT_FALSE(numbers.empty());
     for (int n : numbers) {
         const auto& r = fixtures::englishRiddle(n);
-        // The riddle core counts the solutions (the content checks hold the
-        // counts of the numbers that have two); each one solves the board.
         std::vector<riddles::Arrangement> solutions;
         riddles::forEachSolution(r.riddle_model.conditions, {3}, [&](const riddles::Arrangement& a) { solutions.push_back(a); });
-        ASSERT_GE(solutions.size(), 1u) << "riddle " << n;
-        ASSERT_LE(solutions.size(), 2u) << "riddle " << n;
+        ASSERT_EQ(solutions.size(), 1u) << "riddle " << n;
         EXPECT_EQ(solutions.front(), riddles::canonicalArrangement()) << "riddle " << n;
         for (const auto& solution : solutions) {
             play::Session s(r, {});
