@@ -26,7 +26,7 @@ rig::Options german() {
 // The board's hint marks, hint row by hint row.
 std::vector<int> marks(const Riddle& r) {
     std::vector<int> out;
-    for (const auto& e : r.board.riddleList)
+    for (const auto& e : r.session().board().riddleList)
         if (e.checkbox) out.push_back(e.checkImageRect);
     return out;
 }
@@ -116,7 +116,7 @@ TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
     m = marks(r);
     EXPECT_EQ(m[2], 1);  // the döner lover right of the zookeeper
     EXPECT_EQ(m[3], 3);  // and Ole lives in the cream house
-    EXPECT_FALSE(r.correctResult);
+    EXPECT_FALSE(r.correctResult());
 
     // Every cell by taps in its solution house (Ole's wrong house first, so
     // that the chooser offers him for his own): all 18 marks satisfied, solved.
@@ -127,7 +127,7 @@ TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
             tapValue(g, table, row, column, column + 1);
         }
     EXPECT_EQ(marks(r), std::vector<int>(18, 2));
-    EXPECT_TRUE(r.correctResult);
+    EXPECT_TRUE(r.correctResult());
 }
 
 TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
@@ -143,7 +143,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
         tapValue(g, table, 5, 1, 2);  // Treptower Park
         tapValue(g, table, 4, 3, 3);  // Kartoffelpuffer, not in its solution house
         tapValue(g, table, 4, 4, 4);  // Döner
-        cells = r.board.mas_index;
+        cells = r.session().board().mas_index;
         before = marks(r);
     }
     ASSERT_NE(std::count(before.begin(), before.end(), 2), 0);
@@ -156,7 +156,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
     g.app().settings.set("language", "en");
     Riddle& r = play(g, 6);
     ASSERT_EQ(r.params().riddleData.data.front().name.rfind("Riddle #6 ", 0), 0u);
-    EXPECT_EQ(r.board.mas_index, cells);
+    EXPECT_EQ(r.session().board().mas_index, cells);
     EXPECT_EQ(marks(r), before);
     // The cells show the English names of the same values.
     const auto& english = r.params().riddleData.categoryes;

@@ -164,7 +164,6 @@ TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
     };
     const Case cases[] = {
         {"menuSymbolicRiddlesButton", "scenes.menuSymbolicsRiddles"},
-        {"menuUsersRiddlesButton", "scenes.usersRiddles"},
         {"menuSettingButton", "scenes.menuList"},
         {"menuConsoleButton", "excludeFiles.apk.scenes.consoleFunctional"},
     };

@@ -76,5 +76,5 @@ TEST(OddText, ARecordWithTypingLeftoversLoadsLaysOutAndPlays) {
             ASSERT_TRUE(testkit::tap(ph.host(), "activityRowText" + std::to_string(index))) << id;
             ph.host().advance(100);
         }
-    EXPECT_TRUE(ph.riddle().correctResult);
+    EXPECT_TRUE(ph.riddle().correctResult());
 }
