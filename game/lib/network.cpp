@@ -102,6 +102,7 @@ bool Network::loadTxtFile() {
     r.connectTimeoutMs = options_.connectTimeoutMs;
     r.timeoutMs = options_.timeoutMs;
     r.maxResponseBytes = options_.maxResponseBytes;
+    r.trustedCaFile = options_.trustedCaFile;
     request_ = runtime_.http().request(std::move(r), [this](const engine::HttpEvent& e) { onEvent(e); });
     return true;
 }

@@ -30,6 +30,9 @@ public:
         std::int64_t connectTimeoutMs = 5000;
         std::int64_t timeoutMs = 10000;
         std::int64_t maxResponseBytes = 64 * 1024;
+        // The certificate authority to trust in place of the system's (a
+        // test's loopback server); none: the system's.
+        std::optional<std::string> trustedCaFile;
     };
 
     static constexpr const char* FileName = "clientMessage.json";
