@@ -36,6 +36,10 @@ int valuesListId(const engine::Json& record) {
     return v >= 1 && v <= 3 ? static_cast<int>(v) : 1;
 }
 
+std::string resetQuestion(std::string_view languageId, const std::string& resetText) {
+    return (languageId == "es" ? "\u00BF" : "") + resetText + "?";
+}
+
 std::string symbolicHintHelpText(const Languages& languages) {
     std::string text;
     const engine::Json* lines = languages.getValueByLanguage("sceneSetting", "symbolicHintHelpTexts");

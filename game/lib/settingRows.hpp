@@ -62,6 +62,10 @@ std::optional<int> radioOn(const engine::Json& record);
 // The stored `valuesList` when it is a choice's id (1 to 3), else 1.
 int valuesListId(const engine::Json& record);
 
+// The confirmation question of the reset: the `reset` text with "?" after
+// it, and in Spanish "¿" before it too.
+std::string resetQuestion(std::string_view languageId, const std::string& resetText);
+
 // The lines of `sceneSetting` / `symbolicHintHelpTexts` of the current
 // language joined in order with nothing between them (each ends in its own
 // line break).

@@ -7,6 +7,7 @@
 #include "app.hpp"
 #include "config.hpp"
 #include "lib/appContext.hpp"
+#include "scenes/clientMessage.hpp"
 
 #include <engine/headless.hpp>
 #include <engine/log.hpp>
@@ -124,6 +125,12 @@ public:
         host_->flush();
         host_->advance(2200);  // the logo screen, then the menu's fade
         ASSERT_EQ(current(), "scenes.menu");
+        // The announcement of a fresh installation is read and closed, as a
+        // player would (a stand-in registered by the test stays).
+        if (dynamic_cast<ClientMessage*>(rt().scenes().overlay())) {
+            rt().scenes().hideOverlay();
+            host_->advance(100);
+        }
     }
 
     engine::HeadlessHost& host() { return *host_; }
