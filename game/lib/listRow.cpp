@@ -21,20 +21,21 @@ engine::Group& newListRow(engine::Runtime& runtime, engine::Group& parent, const
     band.name = name;
     band.setFillGradient(listRowFill(false));
     const double half = style.iconSize / 2;
-    display.newImage(row, icon, style.iconInset + half, style.iconInset + half, style.iconSize, style.iconSize).name =
-        name + "Icon";
+    if (!icon.empty()) {
+        display.newImage(row, icon, style.iconInset + half, style.iconInset + half, style.iconSize, style.iconSize)
+            .name = name + "Icon";
+    }
 
     engine::TextOptions t;
     t.text = label;
     t.x = style.labelLeft;
-    t.y = style.labelTop;
+    t.y = style.height / 2;
     t.fontSize = style.labelSize;
     t.color = engine::colors::Black;
     engine::Text& text = display.newText(row, t);
     text.name = name + "Label";
     text.anchorX = 0;
-    text.anchorY = 0;
-    fitText(text, style.width - style.labelLeft - 10, style.height - style.labelTop, style.minLabelSize);
+    fitText(text, style.width - style.labelLeft - 10, style.height - 4, style.minLabelSize);
 
     engine::Runtime* rt = &runtime;
     engine::RectObject* bandPtr = &band;

@@ -23,14 +23,14 @@ struct ListRowStyle {
     double iconSize = 40;
     double iconInset = 5;      // from the band's top-left corner
     double labelLeft = 55;     // from the band's left edge
-    double labelTop = 10;      // from the band's top
     double labelSize = 30;
     double minLabelSize = 16;  // a long label is set smaller down to this
 };
 
 // Band, icon and label are named "<name>", "<name>Icon" and "<name>Label";
 // the group is "<name>Row", its origin the band's top-left corner at
-// (left, top).
+// (left, top). With an empty `icon` the caller draws its own in the icon's
+// place. The label stands `labelLeft` in and centred on the band's height.
 engine::Group& newListRow(engine::Runtime& runtime, engine::Group& parent, const std::string& name, double left,
                           double top, const ListRowStyle& style, const std::string& icon, const std::string& label,
                           std::function<void()> action);

@@ -66,7 +66,6 @@ void About::create(const std::any&) {
     style.iconSize = 40;
     style.iconInset = 1;
     style.labelLeft = 55;
-    style.labelTop = 7;
     style.labelSize = 26;
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link& l = links[i];

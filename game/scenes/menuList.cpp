@@ -69,7 +69,7 @@ void MenuList::create(const std::any&) {
              logTap("Press button Credits", "menuList_CreditsButton");
              gotoFreshScene(scenes, "scenes.credits");
          }},
-        {"about", "img/reloadRiddle/logo.png",
+        {"about", "",
          [this, &scenes] {
              logTap("Press button About", "menuList_AboutButton");
              gotoFreshScene(scenes, "scenes.about");
@@ -92,13 +92,35 @@ void MenuList::create(const std::any&) {
     style.iconSize = 40;
     style.iconInset = 5;
     style.labelLeft = 5 + 40 + 10;
-    style.labelTop = 10;
     style.labelSize = 30;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        newListRow(rt, view(), std::string("menuList_") + r.key, screen.minX + Inset,
-                   screen.minY + Inset + RowStep * static_cast<double>(i), style, r.icon,
-                   app_.languages.getTextByLanguage("sceneMenuList", r.key), r.action);
+        engine::Group& row = newListRow(rt, view(), std::string("menuList_") + r.key, screen.minX + Inset,
+                                        screen.minY + Inset + RowStep * static_cast<double>(i), style, r.icon,
+                                        app_.languages.getTextByLanguage("sceneMenuList", r.key), r.action);
+        if (!*r.icon) logoIcon(row, style.iconInset + style.iconSize / 2, style.iconSize);
+    }
+}
+
+void MenuList::logoIcon(engine::Group& row, double centre, double size) {
+    // The game's mark as the loading screen draws it: three copies of one
+    // arc, a third of a turn apart, round a point left of each copy.
+    engine::Display& display = runtime().display();
+    // On a dark disc, as the other icons stand.
+    engine::Circle& disc = display.newCircle(row, centre, centre, size / 2 - 1);
+    disc.setFillColor(engine::Color::rgb255(50, 53, 64));
+    disc.strokeWidth = 2;
+    disc.setStrokeColor(engine::Color{0.929f, 0.404f, 0.224f, 1.0f});
+    engine::Group& logo = display.newGroup(row);
+    logo.name = "menuList_aboutIcon";
+    logo.x = centre;
+    logo.y = centre;
+    logo.xScale = logo.yScale = size / 76;
+    logo.x += 1;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image& copy = display.newImage(logo, "img/reloadRiddle/logo.png", 0, 0, 40, 40);
+        copy.anchorX = -0.2;
+        copy.rotation = 120.0 * i;
     }
 }
 

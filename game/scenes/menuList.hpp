@@ -7,6 +7,9 @@
 #include <engine/scene.hpp>
 
 struct AppContext;
+namespace engine {
+class Group;
+}
 
 class MenuList : public engine::Scene {
 public:
@@ -20,6 +23,7 @@ public:
 
 private:
     void logTap(const char* action, const char* label);
+    void logoIcon(engine::Group& row, double centre, double size);
 
     AppContext& app_;
 };
