@@ -21,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -93,6 +94,10 @@ struct Options {
     engine::Json profile = engine::Json::object();
     int pixelWidth = 540;
     int pixelHeight = 960;
+    // The device's calendar; none: testCalendar().
+    std::optional<Calendar> calendar;
+    // The HTTP client (a loopback test's); none: offline.
+    engine::Http* http = nullptr;
 };
 
 // A host and the game on it, booted to the main menu.
@@ -107,10 +112,12 @@ public:
         o.documentsDir = documents;
         o.resourceDir = resources.path();
         o.profile = options.profile;
+        o.http = options.http;
         host_ = std::make_unique<engine::HeadlessHost>(std::move(o));
         engine::DeviceFacts facts = host_->runtime().device();
         facts.preferredLanguage = options.language;
-        app_ = std::make_unique<AppContext>(host_->runtime(), AppContextOptions{testCalendar(), facts});
+        app_ = std::make_unique<AppContext>(host_->runtime(),
+                                            AppContextOptions{options.calendar.value_or(testCalendar()), facts});
     }
     ~Game() { engine::log::setStderr(true); }
 
