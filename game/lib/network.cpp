@@ -30,9 +30,23 @@ std::string hostOf(const std::string& authority) {
     return authority.substr(0, authority.find(':'));
 }
 
+// localhost, [::1] or a dotted IPv4 address 127.x.y.z.
 bool isLoopbackHost(const std::string& host) {
     const std::string h = lower(host);
-    return h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0;
+    if (h == "localhost" || h == "[::1]") return true;
+    int parts = 0;
+    std::size_t at = 0;
+    while (at <= h.size()) {
+        const std::size_t dot = std::min(h.find('.', at), h.size());
+        const std::string part = h.substr(at, dot - at);
+        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) ||
+            std::stoi(part) > 255)
+            return false;
+        if (parts == 0 && part != "127") return false;
+        ++parts;
+        at = dot + 1;
+    }
+    return parts == 4;
 }
 
 }  // namespace
