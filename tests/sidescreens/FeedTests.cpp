@@ -284,7 +284,8 @@ TEST(FeedFromTheMenu, TheMainMenuStartsItOnceARunWhenAServerIsNamed) {
     Reply reply;
     loopback::Running<httplib::Server> server(
         [&](httplib::Server& s) { s.Get("/clientMessage.json", [&](const httplib::Request& q, httplib::Response& r) { reply.serve(q, r); }); });
-    reply.set(200, message(2, {{"en", "Hello from the makers"}}).dump());
+    // Late enough to come after the announcement of the fresh installation has been closed.
+    reply.set(200, message(2, {{"en", "Hello from the makers"}}).dump(), 800);
     auto http = engine::makeCurlHttp();
     rig::Options o;
     o.http = http.get();
