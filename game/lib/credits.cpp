@@ -18,7 +18,8 @@ constexpr std::string_view Suffix = ".json";
 constexpr int MaxNumber = 331;
 
 bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 bool isText(const Json& record, const char* key) { return record.contains(key) && record[key].is_string(); }

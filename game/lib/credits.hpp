@@ -25,8 +25,8 @@ struct Row {
     std::string label;  // the record's label on its first row, else empty
     std::string text;   // the name as shown, or the invitation of an open slot
     Kind kind = Kind::Name;
-    std::string lang;   // the record's language id ("--" for any other language)
-    std::string link;   // Link rows only
+    std::string lang;  // the record's language id ("--" for any other language)
+    std::string link;  // Link rows only
 };
 
 // Riddle numbers by content language, ascending, from the names of the
@@ -43,8 +43,7 @@ std::string creditName(std::string_view stored, const std::string& ranges);
 // The rows of the credit records, in order. Records or names that are not of
 // their form are passed over. A name with a `link` is a link row; an empty
 // name is an open slot showing `openSlotText`.
-std::vector<Row> creditRows(const engine::Json& translateds, const std::string& openSlotText,
-                            const Holdings& holdings);
+std::vector<Row> creditRows(const engine::Json& translateds, const std::string& openSlotText, const Holdings& holdings);
 
 // The thanks text's offset from the screen centre `t` seconds after the
 // screen began to show: once round an upright ellipse 20 wide and 200 high

@@ -21,8 +21,8 @@ struct ListRowStyle {
     double width = 300;
     double height = 50;
     double iconSize = 40;
-    double iconInset = 5;      // from the band's top-left corner
-    double labelLeft = 55;     // from the band's left edge
+    double iconInset = 5;   // from the band's top-left corner
+    double labelLeft = 55;  // from the band's left edge
     double labelSize = 30;
     double minLabelSize = 16;  // a long label is set smaller down to this
 };

@@ -39,7 +39,9 @@ bool isLoopbackHost(const std::string& host) {
     while (at <= h.size()) {
         const std::size_t dot = std::min(h.find('.', at), h.size());
         const std::string part = h.substr(at, dot - at);
-        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) ||
+        if (part.empty() || part.size() > 3 ||
+            !std::all_of(part.begin(), part.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) ||
             std::stoi(part) > 255)
             return false;
         if (parts == 0 && part != "127") return false;

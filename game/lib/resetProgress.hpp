@@ -22,10 +22,10 @@ class Utility;
 
 // Emptied in this order, each sub-folder before its parent.
 inline constexpr std::array<std::string_view, 11> ResetFolders = {
-    "thematicRiddles/saves",   "thematicRiddles",          "symbolicRiddles/riddles",
-    "symbolicRiddles/saves",   "symbolicRiddles",          "dynamicSymbolicRiddles/riddles",
+    "thematicRiddles/saves",        "thematicRiddles",        "symbolicRiddles/riddles",
+    "symbolicRiddles/saves",        "symbolicRiddles",        "dynamicSymbolicRiddles/riddles",
     "dynamicSymbolicRiddles/saves", "dynamicSymbolicRiddles", "usersRiddles/riddles",
-    "usersRiddles/saves",      "usersRiddles",
+    "usersRiddles/saves",           "usersRiddles",
 };
 
 // Written afresh as {"timeLevels": []}, in this order.

@@ -42,10 +42,18 @@ inline constexpr std::array<std::string_view, 3> RadioLabelKeys{"symbolicHintRad
                                                                 "symbolicHintRadioButton3"};
 
 // The title and the eleven labels that change with the language, in this order.
-inline constexpr std::array<std::string_view, 12> LabelKeys{
-    "title",    "reset",      "sound",         "autosave",
-    "symbolicHint", "symbolicHintRadioButton1", "symbolicHintRadioButton2", "symbolicHintRadioButton3",
-    "language", "valuesList", "autoCheckHint", "checkboxForDisableValue"};
+inline constexpr std::array<std::string_view, 12> LabelKeys{"title",
+                                                            "reset",
+                                                            "sound",
+                                                            "autosave",
+                                                            "symbolicHint",
+                                                            "symbolicHintRadioButton1",
+                                                            "symbolicHintRadioButton2",
+                                                            "symbolicHintRadioButton3",
+                                                            "language",
+                                                            "valuesList",
+                                                            "autoCheckHint",
+                                                            "checkboxForDisableValue"};
 
 struct Event {
     std::string contentType;

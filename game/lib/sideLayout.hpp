@@ -15,7 +15,7 @@ struct MessageLayout {
     engine::Point back;   // centre of the 50 x 50 back control
     engine::Point title;  // centre of the title
     double titleWidth = 0;
-    engine::Rect text;    // the scrolling view of the message
+    engine::Rect text;  // the scrolling view of the message
 };
 MessageLayout messageLayout(const engine::ScreenBounds& screen);
 
@@ -25,7 +25,7 @@ struct InvitationLayout {
     engine::Point title;
     double titleWidth = 0;
     engine::Rect text;
-    engine::Point yes;   // centres of the two 50-high buttons
+    engine::Point yes;  // centres of the two 50-high buttons
     engine::Point list;
     double buttonWidth = 400;
 };

@@ -80,7 +80,8 @@ void About::create(const std::any&) {
     buildDecoration(s.maxX - 420, s.maxY - 380);
 
     // The logo over the decoration; a touch that ends on it opens the home page.
-    engine::Image& logo = display.newImage(view(), "img/LogoText.png", s.maxX - 395 + 175, s.maxY - 380 + 175, 350, 350);
+    engine::Image& logo =
+        display.newImage(view(), "img/LogoText.png", s.maxX - 395 + 175, s.maxY - 380 + 175, 350, 350);
     logo.name = "aboutLogo";
     logo.addTouchListener([this](const engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Ended) return true;
@@ -114,8 +115,8 @@ void About::buildDecoration(double left, double top) {
     for (int i = 1; i <= 23; ++i) {
         const double shift = i * i / 2.0;
         engine::RectObject& bar = display.newRect(deco, DecorationWidth / 2 - shift, 15.0 * i, DecorationWidth, 10);
-        bar.setFillGradient({Grey7.withAlpha(0.4f), engine::colors::White.withAlpha(0.4f),
-                             engine::Gradient::Direction::Right});
+        bar.setFillGradient(
+            {Grey7.withAlpha(0.4f), engine::colors::White.withAlpha(0.4f), engine::Gradient::Direction::Right});
     }
     engine::RectObject& across =
         display.newRect(deco, DecorationWidth / 2, DecorationHeight / 2, DecorationWidth, DecorationHeight);

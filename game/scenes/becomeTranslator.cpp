@@ -80,8 +80,8 @@ void BecomeTranslator::create(const std::any&) {
 }
 
 void BecomeTranslator::sendMail() {
-    const std::string subject = "Quillfen's Riddles (Translation): " +
-                                app_.languages.getTextByLanguage("sceneCredits", "txtBecomeTranslator");
+    const std::string subject =
+        "Quillfen's Riddles (Translation): " + app_.languages.getTextByLanguage("sceneCredits", "txtBecomeTranslator");
     sendTranslatorMail(app_, subject, "en", app_.thisLanguage.value_or(""));
 }
 
@@ -96,8 +96,9 @@ void BecomeTranslator::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;
     handedBack_ = true;
     const std::string choice = choice_;
-    if (!handBack<BecomeTranslatorHandler>(runtime().scenes(), OpenFlag,
-                                           [&choice](BecomeTranslatorHandler& h) { h.becomeTranslatorHandler(choice); })) {
+    if (!handBack<BecomeTranslatorHandler>(runtime().scenes(), OpenFlag, [&choice](BecomeTranslatorHandler& h) {
+            h.becomeTranslatorHandler(choice);
+        })) {
         engine::log::info("becomeTranslator: the scene beneath has no becomeTranslatorHandler");
     }
 }

@@ -52,7 +52,8 @@ void ClientMessage::create(const std::any& params) {
 }
 
 void ClientMessage::show(engine::ScenePhase phase, const std::any&) {
-    if (phase == engine::ScenePhase::Did && text_.empty()) runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    if (phase == engine::ScenePhase::Did && text_.empty())
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
 }
 
 void ClientMessage::hide(engine::ScenePhase phase) {

@@ -82,10 +82,9 @@ void Credits::buildList() {
         if (!e.isDirectory) files.push_back(e.name);
     }
     const engine::Json* translateds = app_.languages.getValueByLanguage("sceneCredits", "translateds");
-    const std::vector<credits::Row> rows =
-        credits::creditRows(translateds ? *translateds : engine::Json::array(),
-                            app_.languages.getTextByLanguage("sceneCredits", "txtBecomeTranslator"),
-                            credits::riddleHoldings(files));
+    const std::vector<credits::Row> rows = credits::creditRows(
+        translateds ? *translateds : engine::Json::array(),
+        app_.languages.getTextByLanguage("sceneCredits", "txtBecomeTranslator"), credits::riddleHoldings(files));
 
     const double columnWidth = so.width / 2 - 30;
     const double leftX = 20, rightX = so.width / 2 + 20;
@@ -109,7 +108,8 @@ void Credits::buildList() {
         const credits::Row& r = rows[k];
         const std::string n = std::to_string(k + 1);
         double height = 0;
-        if (!r.label.empty()) height = text(r.label, leftX, top, engine::colors::White, "creditsLabel" + n)->contentHeight();
+        if (!r.label.empty())
+            height = text(r.label, leftX, top, engine::colors::White, "creditsLabel" + n)->contentHeight();
         const bool boxed = r.kind != credits::Row::Kind::Name;
         engine::Text* name = text(r.text, rightX, top, boxed ? LinkBlue : engine::colors::White, "creditsName" + n);
         // One line of a box hugs its text; a wrapped one is as wide as the column.
@@ -118,8 +118,9 @@ void Credits::buildList() {
         const double width = std::min(measured.width, columnWidth);
         height = std::max(height, name->contentHeight());
         if (boxed) {
-            engine::RectObject& box = display.newRect(list.content(), rightX + width / 2, top + name->contentHeight() / 2,
-                                                      width + 2 * BoxPadding, name->contentHeight() + 2 * BoxPadding);
+            engine::RectObject& box =
+                display.newRect(list.content(), rightX + width / 2, top + name->contentHeight() / 2,
+                                width + 2 * BoxPadding, name->contentHeight() + 2 * BoxPadding);
             box.name = (r.kind == credits::Row::Kind::OpenSlot ? "creditsOpenSlot" : "creditsLink") + n;
             box.setFillColor(r.kind == credits::Row::Kind::OpenSlot ? BoxGrey.withAlpha(0.7f) : BoxGrey);
             list.content().insertAt(box, list.content().indexOf(*name));
@@ -144,7 +145,8 @@ void Credits::buildList() {
 }
 
 void Credits::openSlot(const std::string& lang) {
-    app_.logAnalyticsEvent("credits", "Press button Translation to " + lang, "credits_TranslationTo_" + lang + "Button");
+    app_.logAnalyticsEvent("credits", "Press button Translation to " + lang,
+                           "credits_TranslationTo_" + lang + "Button");
     const std::string subject =
         "Quillfen's Riddles: " + app_.languages.getTextByLanguage("sceneCredits", "txtBecomeTranslator");
     sendTranslatorMail(app_, subject, app_.thisLanguage.value_or(""), lang);

@@ -81,8 +81,8 @@ void Setting::create(const std::any&) {
     labelWidth_ = rowWidth_ - ColumnWidth - 45;
     for (std::size_t i = 0; i < setting::Rows.size(); ++i) buildRow(i, RowStep / 2 + RowStep * static_cast<double>(i));
     // Room below the last row, so that it scrolls clear of the screen's edge.
-    engine::RectObject& end =
-        display.newRect(rows_->content(), rowWidth_ / 2, RowStep * static_cast<double>(setting::Rows.size()) + 10, 1, 20);
+    engine::RectObject& end = display.newRect(rows_->content(), rowWidth_ / 2,
+                                              RowStep * static_cast<double>(setting::Rows.size()) + 10, 1, 20);
     end.name = "settingRowsEnd";
     end.isVisible = false;
 
@@ -130,18 +130,24 @@ void Setting::buildRow(std::size_t index, double y) {
                 DialogOkBack::open(runtime().scenes(), std::move(p));
             });
             break;
-        case setting::Control::Checkbox: checkbox(row, r.settingsKey, r.eventName, controlX); break;
-        case setting::Control::Help: helpButton(row, controlX); break;
-        case setting::Control::Radios: radios(row); break;
+        case setting::Control::Checkbox:
+            checkbox(row, r.settingsKey, r.eventName, controlX);
+            break;
+        case setting::Control::Help:
+            helpButton(row, controlX);
+            break;
+        case setting::Control::Radios:
+            radios(row);
+            break;
         case setting::Control::Language:
             languageBox_ = &chooser(row, "settingLanguage", controlX, app_.languages.getLabelLanguage(0),
                                     [this](int step) { stepLanguage(step); });
             break;
         case setting::Control::ValuesList: {
             valuesList_ = setting::valuesListId(app_.settings.load().value_or(engine::Json::object()));
-            valuesListBox_ = &chooser(row, "settingValuesList", controlX,
-                                      app_.libValuesList.getLabel(0, valuesList_).second,
-                                      [this](int step) { stepValuesList(step); });
+            valuesListBox_ =
+                &chooser(row, "settingValuesList", controlX, app_.libValuesList.getLabel(0, valuesList_).second,
+                         [this](int step) { stepValuesList(step); });
             break;
         }
     }

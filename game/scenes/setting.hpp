@@ -37,8 +37,8 @@ public:
 private:
     // Builds row `index` (0-based) centred at height y of the scrolling area.
     void buildRow(std::size_t index, double y);
-    engine::Text& label(engine::Group& parent, const std::string& key, double x, double y, double size,
-                        double maxWidth, engine::Align align, engine::Color color);
+    engine::Text& label(engine::Group& parent, const std::string& key, double x, double y, double size, double maxWidth,
+                        engine::Align align, engine::Color color);
     void checkbox(engine::Group& row, const char* key, const char* eventName, double x);
     void helpButton(engine::Group& row, double x);
     void radios(engine::Group& row);

@@ -94,6 +94,8 @@ struct Options {
     engine::Json profile = engine::Json::object();
     int pixelWidth = 540;
     int pixelHeight = 960;
+    // The content area; none: the game's rule for the pixel size.
+    std::optional<engine::Size> contentSize;
     // The device's calendar; none: testCalendar().
     std::optional<Calendar> calendar;
     // The HTTP client (a loopback test's); none: offline.
@@ -108,7 +110,7 @@ public:
         engine::HeadlessOptions o;
         o.pixelWidth = options.pixelWidth;
         o.pixelHeight = options.pixelHeight;
-        o.contentSize = config::contentSize(options.pixelWidth, options.pixelHeight);
+        o.contentSize = options.contentSize.value_or(config::contentSize(options.pixelWidth, options.pixelHeight));
         o.documentsDir = documents;
         o.resourceDir = resources.path();
         o.profile = options.profile;

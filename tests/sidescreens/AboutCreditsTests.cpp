@@ -30,32 +30,36 @@ engine::Point centreOf(side::Booted& b, const std::string& name) {
 }  // namespace
 
 TEST(AboutScreen, TheLinksTheLogoAndTheVersion) {
-    side::Booted b(side::androidPhone());
-    openFromSideMenu(b, "about", "scenes.about");
-    EXPECT_EQ(b.text("aboutVersion"), "Version: 1.20.3");
-    EXPECT_EQ(b.text("aboutTitle"), "About");
-    b.events();
-    b.tap("aboutPlayMarket");
-    b.tap("aboutYoutube");
-    // A touch that starts elsewhere and ends on the logo opens the home page too.
-    const engine::ScreenBounds& s = b.rt().screen();
-    const engine::Point logo = centreOf(b, "aboutLogo");
-    engine::testkit::swipeAt(b.host(), {s.minX + 60, s.maxY - 30}, logo.x - s.minX - 60, logo.y - s.maxY + 30);
-    const auto& inst = b.rt().installation();
-    EXPECT_EQ(b.host().native().openedUrls,
-              (std::vector<std::string>{inst.text("developerPageUrl"), inst.text("videoChannelUrl"), inst.text("homePageUrl")}));
-    EXPECT_EQ(b.events(), (std::vector<std::string>{"about|Press button Play Market|about_Button",
-                                                    "about|Press button Youtube|about_Button",
-                                                    "about|Press button Logo|about_LogoButton"}));
-    b.tap("aboutBackButton", 300);
-    EXPECT_EQ(b.game.current(), "scenes.menu");
-    EXPECT_EQ(b.events(), std::vector<std::string>{"about|Press button Back|about_BackButton"});
+    for (const rig::Options& shape : side::bothShapes(side::androidPhone())) {
+        SCOPED_TRACE(side::shapeName(shape));
+        side::Booted b(shape);
+        openFromSideMenu(b, "about", "scenes.about");
+        EXPECT_EQ(b.text("aboutVersion"), "Version: 1.20.3");
+        EXPECT_EQ(b.text("aboutTitle"), "About");
+        b.events();
+        b.tap("aboutPlayMarket");
+        b.tap("aboutYoutube");
+        // A touch that starts elsewhere and ends on the logo opens the home page too.
+        const engine::ScreenBounds& s = b.rt().screen();
+        const engine::Point logo = centreOf(b, "aboutLogo");
+        engine::testkit::swipeAt(b.host(), {s.minX + 60, s.maxY - 30}, logo.x - s.minX - 60, logo.y - s.maxY + 30);
+        const auto& inst = b.rt().installation();
+        EXPECT_EQ(b.host().native().openedUrls,
+                  (std::vector<std::string>{inst.text("developerPageUrl"), inst.text("videoChannelUrl"),
+                                            inst.text("homePageUrl")}));
+        EXPECT_EQ(b.events(), (std::vector<std::string>{"about|Press button Play Market|about_Button",
+                                                        "about|Press button Youtube|about_Button",
+                                                        "about|Press button Logo|about_LogoButton"}));
+        b.tap("aboutBackButton", 300);
+        EXPECT_EQ(b.game.current(), "scenes.menu");
+        EXPECT_EQ(b.events(), std::vector<std::string>{"about|Press button Back|about_BackButton"});
+    }
 }
 
 TEST(AboutScreen, WithoutAVersionItShowsTheFallbackAndABrokenLinkSaysSo) {
     EXPECT_EQ(About::versionText(""), "Version: 1.6.1");
     EXPECT_EQ(About::versionText("2.0"), "Version: 2.0");
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.profile = {{"device", {{"appVersion", ""}}}, {"videoChannelUrl", "javascript:alert(1)"}};
     side::Booted b(o);
     openFromSideMenu(b, "about", "scenes.about");
@@ -109,7 +113,8 @@ TEST(CreditRows, TheShippedCreditsNameTheTeamAndKeepTheOpenSlotsInEveryLanguage)
     side::Booted b;
     const credits::Holdings held = [&] {
         std::vector<std::string> names;
-        for (const auto& e : b.host().files().list(b.host().files().resourcePath("lib/riddles"))) names.push_back(e.name);
+        for (const auto& e : b.host().files().list(b.host().files().resourcePath("lib/riddles")))
+            names.push_back(e.name);
         return credits::riddleHoldings(names);
     }();
     for (const LanguageEntry& entry : b.app().languages.t()) {
@@ -124,8 +129,9 @@ TEST(CreditRows, TheShippedCreditsNameTheTeamAndKeepTheOpenSlotsInEveryLanguage)
                 open.push_back(r.lang);
             } else {
                 const auto h = held.find(r.lang);
-                const std::string expected =
-                    h == held.end() ? "Quillfens riddles team" : "(" + credits::rangesText(h->second) + ") Quillfens riddles team";
+                const std::string expected = h == held.end()
+                                                 ? "Quillfens riddles team"
+                                                 : "(" + credits::rangesText(h->second) + ") Quillfens riddles team";
                 EXPECT_EQ(r.text, expected) << r.lang;
             }
         }
@@ -139,38 +145,42 @@ TEST(CreditsScreen, AnOpenSlotSendsATranslatorMailForItsLanguage) {
         const char* interface;
         const char* slotLang;
     };
-    for (const Case c : {Case{"de", "es"}, Case{"en", "--"}}) {
-        SCOPED_TRACE(std::string(c.interface) + " to " + c.slotLang);
-        rig::Options o = side::androidPhone();
-        o.language = c.interface;
-        side::Booted b(o);
-        b.host().native().popupAvailable["mail"] = true;
-        openFromSideMenu(b, "credits", "scenes.credits");
-        // The slot's row: the list is built from the same rows the screen shows.
-        const Json* translateds = b.app().languages.getValueByLanguage("sceneCredits", "translateds");
-        const auto rows = credits::creditRows(*translateds, "", {});
-        std::size_t k = 0;
-        while (k < rows.size() && !(rows[k].kind == credits::Row::Kind::OpenSlot && rows[k].lang == c.slotLang)) ++k;
-        ASSERT_LT(k, rows.size());
-        auto& list = dynamic_cast<engine::ScrollView&>(engine::testkit::get(b.rt(), "creditsList"));
-        const std::string slot = "creditsOpenSlot" + std::to_string(k + 1);
-        list.scrollToPosition(std::nullopt, -(engine::testkit::get(b.rt(), slot).contentBounds().y - 200));
-        b.host().advance(50);
-        b.events();
-        b.tap(slot);
-        ASSERT_EQ(b.host().native().mails.size(), 1u);
-        const engine::MailOptions& mail = b.host().native().mails[0];
-        const Languages& texts = b.app().languages;
-        EXPECT_EQ(mail.to, std::vector<std::string>{"translators@melkora.example"});
-        EXPECT_EQ(mail.subject, "Quillfen's Riddles: " + texts.getTextByLanguage("sceneCredits", "txtBecomeTranslator"));
-        std::string text = texts.getTextByLanguage("sceneCredits", "txtToBodyMail");
-        text = replaceAll(replaceAll(text, "LangFrom", c.interface), "LangTo", c.slotLang);
-        EXPECT_EQ(mail.body, returnBodyMail(b.app()) + "\n" + text + " \n\n");
-        EXPECT_NE(text.find(std::string("<") + c.interface + ">"), std::string::npos) << text;
-        EXPECT_EQ(b.events(), std::vector<std::string>{std::string("credits|Press button Translation to ") + c.slotLang +
-                                                       "|credits_TranslationTo_" + c.slotLang + "Button"});
-        EXPECT_EQ(b.game.current(), "scenes.credits");
-    }
+    for (const rig::Options& shape : side::bothShapes(side::androidPhone()))
+        for (const Case c : {Case{"de", "es"}, Case{"en", "--"}}) {
+            SCOPED_TRACE(side::shapeName(shape) + " " + c.interface + " to " + c.slotLang);
+            rig::Options o = shape;
+            o.language = c.interface;
+            side::Booted b(o);
+            b.host().native().popupAvailable["mail"] = true;
+            openFromSideMenu(b, "credits", "scenes.credits");
+            // The slot's row: the list is built from the same rows the screen shows.
+            const Json* translateds = b.app().languages.getValueByLanguage("sceneCredits", "translateds");
+            const auto rows = credits::creditRows(*translateds, "", {});
+            std::size_t k = 0;
+            while (k < rows.size() && !(rows[k].kind == credits::Row::Kind::OpenSlot && rows[k].lang == c.slotLang))
+                ++k;
+            ASSERT_LT(k, rows.size());
+            auto& list = dynamic_cast<engine::ScrollView&>(engine::testkit::get(b.rt(), "creditsList"));
+            const std::string slot = "creditsOpenSlot" + std::to_string(k + 1);
+            list.scrollToPosition(std::nullopt, -(engine::testkit::get(b.rt(), slot).contentBounds().y - 200));
+            b.host().advance(50);
+            b.events();
+            b.tap(slot);
+            ASSERT_EQ(b.host().native().mails.size(), 1u);
+            const engine::MailOptions& mail = b.host().native().mails[0];
+            const Languages& texts = b.app().languages;
+            EXPECT_EQ(mail.to, std::vector<std::string>{"translators@melkora.example"});
+            EXPECT_EQ(mail.subject,
+                      "Quillfen's Riddles: " + texts.getTextByLanguage("sceneCredits", "txtBecomeTranslator"));
+            std::string text = texts.getTextByLanguage("sceneCredits", "txtToBodyMail");
+            text = replaceAll(replaceAll(text, "LangFrom", c.interface), "LangTo", c.slotLang);
+            EXPECT_EQ(mail.body, returnBodyMail(b.app()) + "\n" + text + " \n\n");
+            EXPECT_NE(text.find(std::string("<") + c.interface + ">"), std::string::npos) << text;
+            EXPECT_EQ(b.events(),
+                      std::vector<std::string>{std::string("credits|Press button Translation to ") + c.slotLang +
+                                               "|credits_TranslationTo_" + c.slotLang + "Button"});
+            EXPECT_EQ(b.game.current(), "scenes.credits");
+        }
 }
 
 TEST(CreditsScreen, TheThanksTextCirclesTheCentreAndTurnsEveryFrame) {

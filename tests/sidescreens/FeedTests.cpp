@@ -61,16 +61,19 @@ struct Feed : ::testing::Test {
     Feed()
         : caFile((fs::temp_directory_path() / ("qf-feed-ca-" + std::to_string(::getpid()) + ".pem")).string()),
           written(identity.writePem(caFile)),
-          server([this](httplib::SSLServer& s) {
-              s.Get("/clientMessage.json", [this](const httplib::Request& q, httplib::Response& r) { reply.serve(q, r); });
-          }, identity.cert, identity.key),
+          server(
+              [this](httplib::SSLServer& s) {
+                  s.Get("/clientMessage.json",
+                        [this](const httplib::Request& q, httplib::Response& r) { reply.serve(q, r); });
+              },
+              identity.cert, identity.key),
           game(options()) {
         game.app().settings.set("idMessageLast", 4);
     }
     ~Feed() override { fs::remove(caFile); }
 
     rig::Options options() {
-        rig::Options o;
+        rig::Options o = side::landscape();
         o.http = http.get();
         o.profile = {{"messageServerUrl", server.url("/", "https")}};
         return o;
@@ -229,7 +232,7 @@ TEST_F(Feed, AServerItCannotTrustIsRefused) {
 TEST(FeedStalled, AServerThatNeverAnswersEndsWithinTheTimeOutAndChangesNothing) {
     loopback::Silent stalled;
     auto http = engine::makeCurlHttp();
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.http = http.get();
     o.profile = {{"messageServerUrl", "https://127.0.0.1:" + std::to_string(stalled.port()) + "/"}};
     side::Booted b(o);
@@ -282,12 +285,13 @@ TEST_F(Feed, KeysOtherScreensWriteDuringADownloadSurvive) {
 
 TEST(FeedFromTheMenu, TheMainMenuStartsItOnceARunWhenAServerIsNamed) {
     Reply reply;
-    loopback::Running<httplib::Server> server(
-        [&](httplib::Server& s) { s.Get("/clientMessage.json", [&](const httplib::Request& q, httplib::Response& r) { reply.serve(q, r); }); });
+    loopback::Running<httplib::Server> server([&](httplib::Server& s) {
+        s.Get("/clientMessage.json", [&](const httplib::Request& q, httplib::Response& r) { reply.serve(q, r); });
+    });
     // Late enough to come after the announcement of the fresh installation has been closed.
     reply.set(200, message(2, {{"en", "Hello from the makers"}}).dump(), 800);
     auto http = engine::makeCurlHttp();
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.http = http.get();
     o.profile = {{"messageServerUrl", server.url("/")}};
     side::Booted b(o);
@@ -306,7 +310,7 @@ TEST(FeedFromTheMenu, TheMainMenuStartsItOnceARunWhenAServerIsNamed) {
     EXPECT_EQ(reply.hits, 1) << "once a run";
 
     // No server named: nothing is asked.
-    rig::Options none;
+    rig::Options none = side::landscape();
     none.http = http.get();
     none.profile = {{"messageServerUrl", ""}};
     side::Booted quiet(none);

@@ -30,12 +30,19 @@ std::pair<std::string, std::string> partsOf(const std::string& url) {
 }
 
 rig::Options phone() {
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.language = "de";
     o.profile = {{"device",
-                  {{"environment", "device"}, {"model", "SM-A525F"}, {"platform", "Android"}, {"locale", "de_DE"},
-                   {"osVersion", "13"}, {"androidVersionCode", "1203"}, {"androidApiLevel", "33"},
-                   {"densityDpi", "420"}, {"pixelWidth", 1080}, {"pixelHeight", 2400}}}};
+                  {{"environment", "device"},
+                   {"model", "SM-A525F"},
+                   {"platform", "Android"},
+                   {"locale", "de_DE"},
+                   {"osVersion", "13"},
+                   {"androidVersionCode", "1203"},
+                   {"androidApiLevel", "33"},
+                   {"densityDpi", "420"},
+                   {"pixelWidth", 1080},
+                   {"pixelHeight", 2400}}}};
     return o;
 }
 
@@ -86,15 +93,16 @@ TEST(FeedbackMail, WithoutAndroidFactsEveryLineKeepsItsLabel) {
     f.interfaceLanguage = "en";
     f.preferredLanguage = "en";
     f.locale = "en_GB";
-    EXPECT_EQ(appInformationBlock(f), " \n*************************\nApp information:\n\n"
-                                      "Name: Quillfens riddles\n"
-                                      "App version code: 1.20.3 ()\n"
-                                      "API Level: \n"
-                                      "OS Version: Linux 6.1.0\n"
-                                      "Model (Product): Desktop\n"
-                                      "Screen: 540x960, dpi\n"
-                                      "Languages: en (en : en_GB)\n"
-                                      "*************************\n");
+    EXPECT_EQ(appInformationBlock(f),
+              " \n*************************\nApp information:\n\n"
+              "Name: Quillfens riddles\n"
+              "App version code: 1.20.3 ()\n"
+              "API Level: \n"
+              "OS Version: Linux 6.1.0\n"
+              "Model (Product): Desktop\n"
+              "Screen: 540x960, dpi\n"
+              "Languages: en (en : en_GB)\n"
+              "*************************\n");
 }
 
 TEST(FeedbackMail, WithoutAMailFormTheMailtoLinkCarriesSubjectAndBodyAsWritten) {
@@ -102,8 +110,9 @@ TEST(FeedbackMail, WithoutAMailFormTheMailtoLinkCarriesSubjectAndBodyAsWritten) 
     sendFeedback(b);
     const auto& opened = b.host().native().openedUrls;
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("mailto:feedback@melkora.example?subject=Feedback%3A%20Quillfen%27s%20Riddles&body=%20%0A", 0),
-              0u)
+    EXPECT_EQ(
+        opened[0].rfind("mailto:feedback@melkora.example?subject=Feedback%3A%20Quillfen%27s%20Riddles&body=%20%0A", 0),
+        0u)
         << opened[0];
     EXPECT_TRUE(engine::isOpenableUrl(opened[0]));
     EXPECT_EQ(partsOf(opened[0]), (std::pair<std::string, std::string>{"Feedback: Quillfen's Riddles", PhoneBlock}));
@@ -135,16 +144,22 @@ TEST(FeedbackMail, AnAddressThatWouldChangeTheLinkIsNotOpened) {
         bool plain;
     };
     const Case cases[] = {
-        {"feedback@melkora.example", true},   {"first.last+riddles@mail.example", true},
-        {"feedback@melkora.example?cc=other@x.example", false}, {"a@b.example&body=x", false},
-        {"feedback@melkora.example#x", false}, {"two words@x.example", false},
-        {"a@b@c.example", false},             {"@melkora.example", false},
-        {"feedback@", false},                 {"100%@x.example", false},
-        {"line\n@x.example", false},          {"", false},
+        {"feedback@melkora.example", true},
+        {"first.last+riddles@mail.example", true},
+        {"feedback@melkora.example?cc=other@x.example", false},
+        {"a@b.example&body=x", false},
+        {"feedback@melkora.example#x", false},
+        {"two words@x.example", false},
+        {"a@b@c.example", false},
+        {"@melkora.example", false},
+        {"feedback@", false},
+        {"100%@x.example", false},
+        {"line\n@x.example", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isPlainMailAddress(c.address), c.plain) << c.address;
 
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.profile = {{"feedbackMail", "feedback@melkora.example?cc=other@x.example"}};
     side::Booted b(o);
     sendFeedback(b);

@@ -44,7 +44,8 @@ struct Invitation : ::testing::Test {
 TEST_F(Invitation, YesSendsAMailAndStaysTheListButtonHandsBackTheList) {
     b.host().native().popupAvailable["mail"] = true;
     open();
-    EXPECT_EQ(b.text("becomeTranslatorText"), b.app().languages.getTextByLanguage("sceneBecomeTranslator", "presentText"));
+    EXPECT_EQ(b.text("becomeTranslatorText"),
+              b.app().languages.getTextByLanguage("sceneBecomeTranslator", "presentText"));
     b.events();
     b.tap("becomeTranslatorYesButton");
     b.tap("becomeTranslatorYesButton");
@@ -128,7 +129,7 @@ TEST(MessageOverlay, ItShowsTheFirstEntryOfItsLanguageAsPlainText) {
 }
 
 TEST(MessageOverlay, TheAnnouncementStandsInItInTheInterfaceLanguage) {
-    rig::Options o;
+    rig::Options o = side::landscape();
     o.language = "ru";
     side::Booted b(o);
     ASSERT_TRUE(showMessageVantrow(b.app()));

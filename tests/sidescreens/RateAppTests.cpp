@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 Json day(int y, int m, int d, int count) { return Json{{"year", y}, {"month", m}, {"day", d}, {"count", count}}; }
-Json record(const char* status, Json table = Json::array()) { return Json{{"status", status}, {"table", std::move(table)}}; }
+Json record(const char* status, Json table = Json::array()) {
+    return Json{{"status", status}, {"table", std::move(table)}};
+}
 
 constexpr LocalTime May17{2024, 5, 17, 10, 0, 0};
 
@@ -20,7 +22,7 @@ struct Launches {
     rig::TempDir documents{"launches"};
     LocalTime today = May17;
 
-    std::unique_ptr<side::Booted> launch(rig::Options o = {}) {
+    std::unique_ptr<side::Booted> launch(rig::Options o = side::landscape()) {
         o.calendar = Calendar{[this] { return today; }, [] { return std::int64_t{1715940000}; }};
         const fs::path dir = documents.path();
         return std::make_unique<side::Booted>(&dir, std::move(o));
@@ -240,6 +242,7 @@ TEST(RateAppQuestion, ItsButtonsAndTheStarsAreLoggedUnderTheirOwnNames) {
     rebuildMenu(*b);
     b->events();
     b->tap("Can\u0441el", 500);
-    EXPECT_EQ(b->events(), std::vector<std::string>{
-                               "rateAppQuestionsDialog|Press button Can\u0441el|rateAppQuestionsDialog_Can\u0441elButton"});
+    EXPECT_EQ(b->events(),
+              std::vector<std::string>{
+                  "rateAppQuestionsDialog|Press button Can\u0441el|rateAppQuestionsDialog_Can\u0441elButton"});
 }

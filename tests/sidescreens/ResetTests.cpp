@@ -92,8 +92,8 @@ TEST(ResetOfProgress, RemovesExactlyTheKindsFilesKeepsTheRestAndASecondRunChange
     for (const auto& [path, text] : before) {
         SCOPED_TRACE(path);
         if (path == "myData.json") continue;
-        const bool kindSettings =
-            std::find(ResetKindSettingsFiles.begin(), ResetKindSettingsFiles.end(), path) != ResetKindSettingsFiles.end();
+        const bool kindSettings = std::find(ResetKindSettingsFiles.begin(), ResetKindSettingsFiles.end(), path) !=
+                                  ResetKindSettingsFiles.end();
         if (kindSettings) {
             ASSERT_TRUE(after.count(path));
             EXPECT_EQ(Json::parse(after.at(path)), Json::parse(R"({"timeLevels":[]})"));
@@ -105,8 +105,8 @@ TEST(ResetOfProgress, RemovesExactlyTheKindsFilesKeepsTheRestAndASecondRunChange
         }
     }
     for (const auto& [path, text] : after) {
-        const bool kindSettings =
-            std::find(ResetKindSettingsFiles.begin(), ResetKindSettingsFiles.end(), path) != ResetKindSettingsFiles.end();
+        const bool kindSettings = std::find(ResetKindSettingsFiles.begin(), ResetKindSettingsFiles.end(), path) !=
+                                  ResetKindSettingsFiles.end();
         EXPECT_TRUE(before.count(path) || kindSettings) << "new file " << path;
     }
     // The 17 folders stand.
@@ -127,7 +127,7 @@ TEST(ResetOfProgress, TheShippedUsersRiddlesComeBackAtTheNextStart) {
     const fs::path dir = documents.path();
     std::string shippedList;
     {
-        side::Booted b(&dir, {});
+        side::Booted b(&dir, side::landscape());
         shippedList = b.game.readDocument("usersRiddles/listUsersRiddles.json");
         ASSERT_FALSE(shippedList.empty());
         b.app().settings.set("countCoins", 77);
@@ -135,7 +135,7 @@ TEST(ResetOfProgress, TheShippedUsersRiddlesComeBackAtTheNextStart) {
         EXPECT_FALSE(fs::exists(dir / "usersRiddles/listUsersRiddles.json"));
         EXPECT_TRUE(fs::is_empty(dir / "usersRiddles/riddles"));
     }
-    side::Booted next(&dir, {});
+    side::Booted next(&dir, side::landscape());
     EXPECT_EQ(next.game.readDocument("usersRiddles/listUsersRiddles.json"), shippedList);
     EXPECT_FALSE(fs::is_empty(dir / "usersRiddles/riddles"));
     EXPECT_EQ(next.app().settings.balance(settings::Balance::Coins), 77);

@@ -35,7 +35,8 @@ std::map<std::string, std::string> labels(side::Booted& b) {
 
 std::map<std::string, std::string> expectedLabels(side::Booted& b) {
     std::map<std::string, std::string> out;
-    for (std::string_view key : setting::LabelKeys) out[std::string(key)] = b.app().languages.getTextByLanguage("sceneSetting", key);
+    for (std::string_view key : setting::LabelKeys)
+        out[std::string(key)] = b.app().languages.getTextByLanguage("sceneSetting", key);
     return out;
 }
 
@@ -49,43 +50,48 @@ void scrollTo(side::Booted& b, double contentY) {
 }  // namespace
 
 TEST(SettingScreen, TheLanguageRowStepsThroughAllTwelveRelabellingTheScreenAndTheChoiceSurvivesARestart) {
-    rig::TempDir documents("documents");
-    const std::filesystem::path dir = documents.path();
-    const std::vector<std::string> forward = {"ru", "fr", "pt", "es", "de", "it", "hi", "ko", "ja", "pl", "uk", "en"};
-    {
-        side::Booted b(&dir, {});
-        openSettings(b);
-        scrollTo(b, 300);
-        EXPECT_EQ(b.text("settingLanguageLabel"), "english");
-        for (const std::string& id : forward) {
-            SCOPED_TRACE(id);
-            b.tap("settingLanguageNext", 50);
-            EXPECT_EQ(b.app().thisLanguage, id);
-            const LanguageEntry& entry = b.app().languages.t()[static_cast<std::size_t>(
-                Languages::getPositionLang(b.app().languages.t(), id) - 1)];
-            EXPECT_EQ(b.text("settingLanguageLabel"), entry.label);
-            EXPECT_EQ(labels(b), expectedLabels(b)) << "every label in the new language at once";
-            EXPECT_EQ(b.record()["language"], id);
+    for (const rig::Options& shape : side::bothShapes()) {
+        SCOPED_TRACE(side::shapeName(shape));
+        rig::TempDir documents("documents");
+        const std::filesystem::path dir = documents.path();
+        const std::vector<std::string> forward = {"ru", "fr", "pt", "es", "de", "it",
+                                                  "hi", "ko", "ja", "pl", "uk", "en"};
+        {
+            side::Booted b(&dir, shape);
+            openSettings(b);
+            scrollTo(b, 300);
+            EXPECT_EQ(b.text("settingLanguageLabel"), "english");
+            for (const std::string& id : forward) {
+                SCOPED_TRACE(id);
+                b.tap("settingLanguageNext", 50);
+                EXPECT_EQ(b.app().thisLanguage, id);
+                const LanguageEntry& entry = b.app().languages.t()[static_cast<std::size_t>(
+                    Languages::getPositionLang(b.app().languages.t(), id) - 1)];
+                EXPECT_EQ(b.text("settingLanguageLabel"), entry.label);
+                EXPECT_EQ(labels(b), expectedLabels(b)) << "every label in the new language at once";
+                EXPECT_EQ(b.record()["language"], id);
+            }
+            // Back from English: Ukrainian, the first entry, then Polish, the last one.
+            b.tap("settingLanguagePrev", 50);
+            EXPECT_EQ(b.app().thisLanguage, "uk");
+            b.tap("settingLanguagePrev", 50);
+            EXPECT_EQ(b.app().thisLanguage, "pl");
+            EXPECT_EQ(b.text("settingLanguageLabel"), "polski");
+            for (int i = 0; i < 3; ++i) b.tap("settingLanguageNext", 50);  // uk, en, ru
+            ASSERT_EQ(b.app().thisLanguage, "ru");
         }
-        // Back from English: Ukrainian, the first entry, then Polish, the last one.
-        b.tap("settingLanguagePrev", 50);
-        EXPECT_EQ(b.app().thisLanguage, "uk");
-        b.tap("settingLanguagePrev", 50);
-        EXPECT_EQ(b.app().thisLanguage, "pl");
-        EXPECT_EQ(b.text("settingLanguageLabel"), "polski");
-        for (int i = 0; i < 3; ++i) b.tap("settingLanguageNext", 50);  // uk, en, ru
-        ASSERT_EQ(b.app().thisLanguage, "ru");
+        side::Booted again(&dir, shape);
+        EXPECT_EQ(again.app().thisLanguage, "ru");
+        const std::vector<std::string> buttons = again.game.shownTextsNamed("label");
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(),
+                            again.app().languages.getTextByLanguage("sceneMenu", "thematicRiddlesButton")),
+                  buttons.end());
+        EXPECT_EQ(again.app().languages.getTextByLanguage("sceneMenu", "thematicRiddlesButton"),
+                  "Тематические загадки");
+        openSettings(again);
+        EXPECT_EQ(again.text("settingTitle"), again.app().languages.getTextByLanguage("sceneSetting", "title"));
+        EXPECT_NE(again.text("settingTitle"), "Settings");
     }
-    side::Booted again(&dir, {});
-    EXPECT_EQ(again.app().thisLanguage, "ru");
-    const std::vector<std::string> buttons = again.game.shownTextsNamed("label");
-    EXPECT_NE(std::find(buttons.begin(), buttons.end(),
-                        again.app().languages.getTextByLanguage("sceneMenu", "thematicRiddlesButton")),
-              buttons.end());
-    EXPECT_EQ(again.app().languages.getTextByLanguage("sceneMenu", "thematicRiddlesButton"), "Тематические загадки");
-    openSettings(again);
-    EXPECT_EQ(again.text("settingTitle"), again.app().languages.getTextByLanguage("sceneSetting", "title"));
-    EXPECT_NE(again.text("settingTitle"), "Settings");
 }
 
 TEST(SettingScreen, EachSwitchWritesItsKeyAtOnceAndLogsItsState) {
@@ -111,7 +117,8 @@ TEST(SettingScreen, EachSwitchWritesItsKeyAtOnceAndLogsItsState) {
         EXPECT_EQ(b.record()[c.key], !before);
         b.tap(name, 50);
         EXPECT_EQ(b.record()[c.key], before) << "switched back, the last state stays";
-        const setting::Event first = setting::switchEvent(c.word, !before), second = setting::switchEvent(c.word, before);
+        const setting::Event first = setting::switchEvent(c.word, !before),
+                             second = setting::switchEvent(c.word, before);
         EXPECT_EQ(b.events(), (std::vector<std::string>{"setting|" + first.contentType + "|" + first.itemId,
                                                         "setting|" + second.contentType + "|" + second.itemId}));
     }
@@ -140,7 +147,8 @@ TEST(SettingScreen, TheNotationRadiosAndTheSizeChooserShowOddStoredValuesAsTheir
     b.app().settings.set("symbolicHint", 7);
     b.app().settings.set("valuesList", 9);
     openSettings(b);
-    for (std::string_view id : setting::RadioIds) EXPECT_FALSE(switchNamed(b, "settingRadio_" + std::string(id)).isOn()) << id;
+    for (std::string_view id : setting::RadioIds)
+        EXPECT_FALSE(switchNamed(b, "settingRadio_" + std::string(id)).isOn()) << id;
     b.tap("settingRadio_text", 50);
     EXPECT_EQ(b.record()["symbolicHint"], 2);
     EXPECT_TRUE(switchNamed(b, "settingRadio_text").isOn());
@@ -166,59 +174,64 @@ TEST(SettingScreen, TheResetIsAskedFirstAndACancelChangesNoFile) {
         const char* language;
         const char* question;
     };
-    for (const Case c : {Case{"en", "Reset progress?"}, Case{"es", "\u00BFRestablecer el progreso?"},
-                         Case{"de", "Fortschritt zur\u00FCcksetzen?"}}) {
-        SCOPED_TRACE(c.language);
-        rig::Options o;
-        o.language = c.language;
-        side::Booted b(o);
-        b.game.writeDocument("thematicRiddles/saves/autosave3.json", "[]");
-        openSettings(b);
-        b.tap("settingResetButton");
-        ASSERT_EQ(b.overlay(), "scenes.dialogOkBack");
-        EXPECT_EQ(b.text("dialogOkBackText"), c.question);
-        b.tap("dialogOkBackBackButton");
-        EXPECT_EQ(b.overlay(), "");
-        EXPECT_EQ(b.game.readDocument("thematicRiddles/saves/autosave3.json"), "[]");
-        // The back key cancels too.
-        b.tap("settingResetButton");
-        b.back();
-        EXPECT_EQ(b.game.current(), "scenes.setting");
-        EXPECT_EQ(b.game.readDocument("thematicRiddles/saves/autosave3.json"), "[]");
-        // OK resets; the screen stays as it was.
-        b.tap("settingResetButton");
-        b.tap("dialogOkBackOkButton");
-        EXPECT_EQ(b.game.current(), "scenes.setting");
-        EXPECT_FALSE(std::filesystem::exists(b.host().files().documentsPath("thematicRiddles/saves/autosave3.json")));
-        EXPECT_TRUE(b.host().native().alerts.empty());
-    }
+    for (const rig::Options& shape : side::bothShapes())
+        for (const Case c : {Case{"en", "Reset progress?"}, Case{"es", "\u00BFRestablecer el progreso?"},
+                             Case{"de", "Fortschritt zur\u00FCcksetzen?"}}) {
+            SCOPED_TRACE(side::shapeName(shape) + " " + c.language);
+            rig::Options o = shape;
+            o.language = c.language;
+            side::Booted b(o);
+            b.game.writeDocument("thematicRiddles/saves/autosave3.json", "[]");
+            openSettings(b);
+            b.tap("settingResetButton");
+            ASSERT_EQ(b.overlay(), "scenes.dialogOkBack");
+            EXPECT_EQ(b.text("dialogOkBackText"), c.question);
+            b.tap("dialogOkBackBackButton");
+            EXPECT_EQ(b.overlay(), "");
+            EXPECT_EQ(b.game.readDocument("thematicRiddles/saves/autosave3.json"), "[]");
+            // The back key cancels too.
+            b.tap("settingResetButton");
+            b.back();
+            EXPECT_EQ(b.game.current(), "scenes.setting");
+            EXPECT_EQ(b.game.readDocument("thematicRiddles/saves/autosave3.json"), "[]");
+            // OK resets; the screen stays as it was.
+            b.tap("settingResetButton");
+            b.tap("dialogOkBackOkButton");
+            EXPECT_EQ(b.game.current(), "scenes.setting");
+            EXPECT_FALSE(
+                std::filesystem::exists(b.host().files().documentsPath("thematicRiddles/saves/autosave3.json")));
+            EXPECT_TRUE(b.host().native().alerts.empty());
+        }
 }
 
 TEST(SettingScreen, TheHelpShowsTheLegendOfTheCurrentLanguage) {
-    side::Booted b;
-    openSettings(b);
-    b.tap("settingHelpButton");
-    ASSERT_EQ(b.overlay(), "scenes.symbolicHintHelp");
-    EXPECT_TRUE(b.flag("thisOpenSymbolicHintHelp"));
-    const std::string english = b.text("symbolicHintHelpText");
-    EXPECT_EQ(english.rfind("          Symbolic representation of hints:\n^ - ", 0), 0u);
-    EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 13);
-    b.tap("symbolicHintHelpOkButton");
-    EXPECT_EQ(b.overlay(), "");
-    EXPECT_FALSE(b.flag("thisOpenSymbolicHintHelp"));
-    EXPECT_EQ(b.game.current(), "scenes.setting");
+    for (const rig::Options& shape : side::bothShapes()) {
+        SCOPED_TRACE(side::shapeName(shape));
+        side::Booted b(shape);
+        openSettings(b);
+        b.tap("settingHelpButton");
+        ASSERT_EQ(b.overlay(), "scenes.symbolicHintHelp");
+        EXPECT_TRUE(b.flag("thisOpenSymbolicHintHelp"));
+        const std::string english = b.text("symbolicHintHelpText");
+        EXPECT_EQ(english.rfind("          Symbolic representation of hints:\n^ - ", 0), 0u);
+        EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 13);
+        b.tap("symbolicHintHelpOkButton");
+        EXPECT_EQ(b.overlay(), "");
+        EXPECT_FALSE(b.flag("thisOpenSymbolicHintHelp"));
+        EXPECT_EQ(b.game.current(), "scenes.setting");
 
-    scrollTo(b, 300);
-    for (int i = 0; i < 4; ++i) b.tap("settingLanguageNext", 50);  // ru, fr, pt, es
-    ASSERT_EQ(b.app().thisLanguage, "es");
-    scrollTo(b, 0);
-    b.tap("settingHelpButton");
-    EXPECT_EQ(b.text("symbolicHintHelpText"), setting::symbolicHintHelpText(b.app().languages));
-    EXPECT_NE(b.text("symbolicHintHelpText"), english);
-    // Its flag is not watched: the back key leaves the settings for the main menu.
-    b.back();
-    EXPECT_EQ(b.game.current(), "scenes.menu");
-    EXPECT_EQ(b.overlay(), "");
+        scrollTo(b, 300);
+        for (int i = 0; i < 4; ++i) b.tap("settingLanguageNext", 50);  // ru, fr, pt, es
+        ASSERT_EQ(b.app().thisLanguage, "es");
+        scrollTo(b, 0);
+        b.tap("settingHelpButton");
+        EXPECT_EQ(b.text("symbolicHintHelpText"), setting::symbolicHintHelpText(b.app().languages));
+        EXPECT_NE(b.text("symbolicHintHelpText"), english);
+        // Its flag is not watched: the back key leaves the settings for the main menu.
+        b.back();
+        EXPECT_EQ(b.game.current(), "scenes.menu");
+        EXPECT_EQ(b.overlay(), "");
+    }
 }
 
 TEST(SettingScreen, TheBackButtonLeadsToTheMainMenuUnderItsOwnEventName) {

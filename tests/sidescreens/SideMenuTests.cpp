@@ -16,10 +16,10 @@ std::string dialogTitle(side::Booted& b) {
 TEST(SideMenu, EachRowDoesWhatItSaysAndLogsIt) {
     struct Case {
         const char* row;
-        const char* event;  // "action|label" under the category "menuList"
-        std::string scene;  // the current scene afterwards
-        std::string dialog; // the kit dialog's title afterwards, "" for none
-        bool closes;        // the side menu is gone afterwards
+        const char* event;   // "action|label" under the category "menuList"
+        std::string scene;   // the current scene afterwards
+        std::string dialog;  // the kit dialog's title afterwards, "" for none
+        bool closes;         // the side menu is gone afterwards
     };
     const Case cases[] = {
         {"settings", "Press button Setting|menuList_settingButton", "scenes.setting", "", true},
@@ -30,28 +30,29 @@ TEST(SideMenu, EachRowDoesWhatItSaysAndLogsIt) {
         {"about", "Press button About|menuList_AboutButton", "scenes.about", "", true},
         {"exit", "Press button Exit|menuList_ExitButton", "scenes.menu", "", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        side::Booted b(side::androidPhone());
-        b.openSideMenu();
-        EXPECT_TRUE(b.flag("thisOpenMenuList"));
-        b.events();
-        b.tap(std::string("menuList_") + c.row, 400);
-        EXPECT_EQ(b.events(), std::vector<std::string>{std::string("menuList|") + c.event});
-        EXPECT_EQ(b.game.current(), c.scene);
-        EXPECT_EQ(b.overlay(), c.closes ? "" : "scenes.menuList");
-        EXPECT_EQ(b.flag("thisOpenMenuList"), !c.closes);
-        EXPECT_EQ(dialogTitle(b), c.dialog);
-        EXPECT_EQ(b.flag("showDialog"), !c.dialog.empty());
-        const auto& native = b.host().native();
-        if (std::string(c.row) == "moreApps") {
-            EXPECT_EQ(native.openedUrls, std::vector<std::string>{b.rt().installation().text("developerPageUrl")});
-        } else {
-            EXPECT_TRUE(native.openedUrls.empty());
+    for (const rig::Options& shape : side::bothShapes(side::androidPhone()))
+        for (const Case& c : cases) {
+            SCOPED_TRACE(side::shapeName(shape) + " " + c.row);
+            side::Booted b(shape);
+            b.openSideMenu();
+            EXPECT_TRUE(b.flag("thisOpenMenuList"));
+            b.events();
+            b.tap(std::string("menuList_") + c.row, 400);
+            EXPECT_EQ(b.events(), std::vector<std::string>{std::string("menuList|") + c.event});
+            EXPECT_EQ(b.game.current(), c.scene);
+            EXPECT_EQ(b.overlay(), c.closes ? "" : "scenes.menuList");
+            EXPECT_EQ(b.flag("thisOpenMenuList"), !c.closes);
+            EXPECT_EQ(dialogTitle(b), c.dialog);
+            EXPECT_EQ(b.flag("showDialog"), !c.dialog.empty());
+            const auto& native = b.host().native();
+            if (std::string(c.row) == "moreApps") {
+                EXPECT_EQ(native.openedUrls, std::vector<std::string>{b.rt().installation().text("developerPageUrl")});
+            } else {
+                EXPECT_TRUE(native.openedUrls.empty());
+            }
+            // On Android the system is asked to close the app.
+            EXPECT_EQ(native.exitRequests, std::string(c.row) == "exit" ? 1 : 0);
         }
-        // On Android the system is asked to close the app.
-        EXPECT_EQ(native.exitRequests, std::string(c.row) == "exit" ? 1 : 0);
-    }
 }
 
 TEST(SideMenu, ExitEndsTheProgramAtOnceOffAndroid) {
@@ -65,30 +66,33 @@ TEST(SideMenu, ExitEndsTheProgramAtOnceOffAndroid) {
 }
 
 TEST(SideMenu, ARowReleasedWhileAKitDialogShowsRunsNothing) {
-    side::Booted b;
-    b.openSideMenu();
-    // A dialog comes up over the side menu (the rate-app question of a due launch, say).
-    ASSERT_TRUE(createFeedback(b.app(), &b.scenes()));
-    b.host().advance(50);
-    for (const char* row : {"menuList_settings", "menuList_credits", "menuList_about", "menuList_exit"}) {
-        SCOPED_TRACE(row);
-        const engine::Rect band = engine::testkit::get(b.rt(), row).contentBounds();
-        // Away from the dialog, which stands in the middle of the screen.
-        engine::testkit::tapAt(b.host(), {band.x + 20, band.y + band.height / 2});
-        b.host().advance(200);
-        EXPECT_EQ(b.game.current(), "scenes.menu");
-        EXPECT_EQ(b.overlay(), "scenes.menuList");
-        EXPECT_EQ(b.text("dialogTitle"), "Feedback");
-        // The row is not left lit, nor holding the touch.
-        auto& fill = dynamic_cast<engine::RectObject&>(engine::testkit::get(b.rt(), row));
-        EXPECT_EQ(fill.fill, engine::Paint::linear(listRowFill(false)));
-        EXPECT_EQ(b.rt().display().focus(), nullptr);
+    for (const rig::Options& shape : side::bothShapes()) {
+        SCOPED_TRACE(side::shapeName(shape));
+        side::Booted b(shape);
+        b.openSideMenu();
+        // A dialog comes up over the side menu (the rate-app question of a due launch, say).
+        ASSERT_TRUE(createFeedback(b.app(), &b.scenes()));
+        b.host().advance(50);
+        for (const char* row : {"menuList_settings", "menuList_credits", "menuList_about", "menuList_exit"}) {
+            SCOPED_TRACE(row);
+            const engine::Rect band = engine::testkit::get(b.rt(), row).contentBounds();
+            // Away from the dialog, which stands in the middle of the screen.
+            engine::testkit::tapAt(b.host(), {band.x + 20, band.y + band.height / 2});
+            b.host().advance(200);
+            EXPECT_EQ(b.game.current(), "scenes.menu");
+            EXPECT_EQ(b.overlay(), "scenes.menuList");
+            EXPECT_EQ(b.text("dialogTitle"), "Feedback");
+            // The row is not left lit, nor holding the touch.
+            auto& fill = dynamic_cast<engine::RectObject&>(engine::testkit::get(b.rt(), row));
+            EXPECT_EQ(fill.fill, engine::Paint::linear(listRowFill(false)));
+            EXPECT_EQ(b.rt().display().focus(), nullptr);
+        }
+        // Once the dialog is gone the rows act again.
+        b.app().dialogs.hideDialog();
+        b.host().advance(400);
+        b.tap("menuList_about", 300);
+        EXPECT_EQ(b.game.current(), "scenes.about");
     }
-    // Once the dialog is gone the rows act again.
-    b.app().dialogs.hideDialog();
-    b.host().advance(400);
-    b.tap("menuList_about", 300);
-    EXPECT_EQ(b.game.current(), "scenes.about");
 }
 
 TEST(SideMenu, TheBackKeyClosesTheSideMenuAndNothingElse) {
@@ -104,15 +108,18 @@ TEST(SideMenu, TheBackKeyClosesTheSideMenuAndNothingElse) {
 }
 
 TEST(SideMenu, ATapBesideTheRowsClosesIt) {
-    side::Booted b;
-    const engine::ScreenBounds& s = b.rt().screen();
-    for (const engine::Point at : {engine::Point{s.minX + 40, s.minY + 10 + 7 * 55 + 30},  // below the last row
-                                   engine::Point{s.minX + 40, s.minY + 10 + 50 + 2.5}}) {   // between the first two
-        b.openSideMenu();
-        engine::testkit::tapAt(b.host(), at);
-        b.host().advance(200);
-        EXPECT_EQ(b.overlay(), "");
-        EXPECT_EQ(b.game.current(), "scenes.menu");
+    for (const rig::Options& shape : side::bothShapes()) {
+        SCOPED_TRACE(side::shapeName(shape));
+        side::Booted b(shape);
+        const engine::ScreenBounds& s = b.rt().screen();
+        for (const engine::Point at : {engine::Point{s.minX + 40, s.minY + 10 + 7 * 55 + 30},  // below the last row
+                                       engine::Point{s.minX + 40, s.minY + 10 + 50 + 2.5}}) {  // between the first two
+            b.openSideMenu();
+            engine::testkit::tapAt(b.host(), at);
+            b.host().advance(200);
+            EXPECT_EQ(b.overlay(), "");
+            EXPECT_EQ(b.game.current(), "scenes.menu");
+        }
     }
 }
 

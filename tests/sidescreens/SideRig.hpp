@@ -16,9 +16,26 @@ inline const rig::Resources& resources() {
     return r;
 }
 
+// The two shapes every screen is built for: the landscape window of the
+// desktop (1280 x 720 pixels, 960 x 540 content) and a portrait phone.
+inline rig::Options landscape(rig::Options o = {}) {
+    o.pixelWidth = 1280;
+    o.pixelHeight = 720;
+    o.contentSize = engine::Size{960, 540};
+    return o;
+}
+inline rig::Options portrait(rig::Options o = {}) {
+    o.pixelWidth = 540;
+    o.pixelHeight = 960;
+    o.contentSize = engine::Size{540, 960};
+    return o;
+}
+inline std::vector<rig::Options> bothShapes(const rig::Options& o = {}) { return {landscape(o), portrait(o)}; }
+inline std::string shapeName(const rig::Options& o) { return o.pixelWidth > o.pixelHeight ? "landscape" : "portrait"; }
+
 // A game on a documents folder of its own (or a given one, for restarts).
 struct Booted {
-    explicit Booted(rig::Options options = {}) : Booted(nullptr, std::move(options)) {}
+    explicit Booted(rig::Options options = landscape()) : Booted(nullptr, std::move(options)) {}
     Booted(const std::filesystem::path* documentsDir, rig::Options options)
         : documents("side"), game(resources(), documentsDir ? *documentsDir : documents.path(), std::move(options)) {
         game.start();
@@ -59,7 +76,7 @@ struct Booted {
 };
 
 // A real Android phone: analytics connected, so taps are logged.
-inline rig::Options androidPhone(rig::Options o = {}) {
+inline rig::Options androidPhone(rig::Options o = landscape()) {
     o.profile = {{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};
     return o;
 }

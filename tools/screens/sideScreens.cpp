@@ -53,14 +53,15 @@ const screens::ScreenRegistration setting("setting", "the settings screen, reach
                                               tap(ctx, "menuList_settings");
                                           });
 
-const screens::ScreenRegistration settingScrolled(
-    "setting-scrolled", "the settings screen scrolled to its last rows", [](screens::Context& ctx) {
-        onMenu(ctx);
-        tap(ctx, "menuSettingButton");
-        tap(ctx, "menuList_settings");
-        engine::testkit::swipe(ctx.host, "settingLabel_language", 0, -400, 300);
-        ctx.host.advance(600);
-    });
+const screens::ScreenRegistration settingScrolled("setting-scrolled", "the settings screen scrolled to its last rows",
+                                                  [](screens::Context& ctx) {
+                                                      onMenu(ctx);
+                                                      tap(ctx, "menuSettingButton");
+                                                      tap(ctx, "menuList_settings");
+                                                      engine::testkit::swipe(ctx.host, "settingLabel_language", 0, -400,
+                                                                             300);
+                                                      ctx.host.advance(600);
+                                                  });
 
 const screens::ScreenRegistration symbolicHintHelp("symbolicHintHelp", "the symbolic-hint help over the settings",
                                                    [](screens::Context& ctx) {

@@ -13,9 +13,7 @@ const std::string Asterisks(25, '*');
 // The Cyrillic small letter es stands in the id where a Latin c would.
 constexpr const char* CancelId = "Can\u0441el";
 
-bool isUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 }  // namespace
 
@@ -34,8 +32,7 @@ std::string appInformationBlock(const AppInformation& f) {
     line("API Level: " + f.androidApiLevel);
     line("OS Version: " + f.osVersion);
     line("Model (Product): " + f.model);
-    line("Screen: " + std::to_string(f.pixelWidth) + "x" + std::to_string(f.pixelHeight) + ", " + f.densityDpi +
-         "dpi");
+    line("Screen: " + std::to_string(f.pixelWidth) + "x" + std::to_string(f.pixelHeight) + ", " + f.densityDpi + "dpi");
     line("Languages: " + f.interfaceLanguage + " (" + f.preferredLanguage + " : " + f.locale + ")");
     line(Asterisks);
     return b;
@@ -85,17 +82,16 @@ bool isPlainMailAddress(std::string_view address) {
         const unsigned char c = static_cast<unsigned char>(address[i]);
         if (i == at) continue;
         const bool domain = i > at;
-        const bool ok = std::isalnum(c) || c == '.' || c == '-' ||
-                        (!domain && (c == '_' || c == '+' || c == '!' || c == '$' || c == '\'' || c == '*' ||
-                                     c == '/' || c == '=' || c == '^' || c == '`' || c == '{' || c == '|' ||
-                                     c == '}' || c == '~'));
+        const bool ok =
+            std::isalnum(c) || c == '.' || c == '-' ||
+            (!domain && (c == '_' || c == '+' || c == '!' || c == '$' || c == '\'' || c == '*' || c == '/' ||
+                         c == '=' || c == '^' || c == '`' || c == '{' || c == '|' || c == '}' || c == '~'));
         if (!ok) return false;
     }
     return true;
 }
 
-std::optional<std::string> mailtoUrl(const std::string& address, const std::string& subject,
-                                     const std::string& body) {
+std::optional<std::string> mailtoUrl(const std::string& address, const std::string& subject, const std::string& body) {
     if (!isPlainMailAddress(address)) return std::nullopt;
     std::string url = "mailto:";
     url += address;

@@ -49,8 +49,7 @@ bool isPlainMailAddress(std::string_view address);
 // "mailto:<address>?subject=<subject>&body=<body>", subject and body
 // percent-encoded so that they arrive as written (line breaks and "&"
 // included); nothing when the address is not a plain mail address.
-std::optional<std::string> mailtoUrl(const std::string& address, const std::string& subject,
-                                     const std::string& body);
+std::optional<std::string> mailtoUrl(const std::string& address, const std::string& subject, const std::string& body);
 
 // Each part left empty takes its default: the feedback address of the
 // installation settings, the subject "Feedback: Quillfen's Riddles" and the

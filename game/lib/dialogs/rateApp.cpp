@@ -121,9 +121,14 @@ StatusOutcome applyStatus(Json& record, const LocalTime& today) {
 void updateStatusStatistic(AppContext& app, engine::SceneManager* sceneManager) {
     Json record = Dialogs::checkedStatistics(app.utility.loadTable(Dialogs::StatisticsFile));
     switch (rateApp::applyStatus(record, app.calendar.localTime())) {
-        case rateApp::StatusOutcome::QuestionDue: createQuestionsDialog(app, sceneManager); break;
-        case rateApp::StatusOutcome::StatusNotCorrect: engine::log::warn("Status (statistics) is not correct!"); break;
-        case rateApp::StatusOutcome::Nothing: break;
+        case rateApp::StatusOutcome::QuestionDue:
+            createQuestionsDialog(app, sceneManager);
+            break;
+        case rateApp::StatusOutcome::StatusNotCorrect:
+            engine::log::warn("Status (statistics) is not correct!");
+            break;
+        case rateApp::StatusOutcome::Nothing:
+            break;
     }
     app.utility.saveTable(record, Dialogs::StatisticsFile);
 }
