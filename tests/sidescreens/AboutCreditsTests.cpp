@@ -129,9 +129,14 @@ TEST(CreditRows, TheShippedCreditsNameTheTeamAndKeepTheOpenSlotsInEveryLanguage)
                 open.push_back(r.lang);
             } else {
                 const auto h = held.find(r.lang);
-                const std::string expected = h == held.end()
-                                                 ? "Quillfens riddles team"
-                                                 : "(" + credits::rangesText(h->second) + ") Quillfens riddles team";
+                // Built by appending: g++ 12 warns falsely (-Wrestrict) on "literal" + string.
+                std::string expected;
+                if (h != held.end()) {
+                    expected += '(';
+                    expected += credits::rangesText(h->second);
+                    expected += ") ";
+                }
+                expected += "Quillfens riddles team";
                 EXPECT_EQ(r.text, expected) << r.lang;
             }
         }

@@ -220,7 +220,9 @@ TEST(StarRating, AGoodRatingOpensTheStoreTheWayTheDeviceCan) {
         }
         const auto* alert = native.openAlert();
         EXPECT_EQ(alert != nullptr, !c.browser && !c.ratingForm);
-        if (alert) EXPECT_EQ(alert->message, "RateApp not supported / setup on this device.");
+        if (alert) {
+            EXPECT_EQ(alert->message, "RateApp not supported / setup on this device.");
+        }
     }
 }
 
