@@ -25,9 +25,9 @@ constexpr double RowStep = 60;
 constexpr double HeaderHeight = 90;
 constexpr double ControlSize = 50;
 constexpr double ArrowSize = 44;
-constexpr double BoxWidth = 150, BoxHeight = 46;
-// The controls' column at the right: as wide as a chooser box with its arrows.
-constexpr double ColumnWidth = BoxWidth + 2 * (ArrowSize + 8);
+// The chooser's box; narrower on a narrow (portrait) screen, where the labels need the room.
+constexpr double BoxWidth = 150, NarrowBoxWidth = 116, BoxHeight = 46;
+constexpr double NarrowRows = 700;
 constexpr double LabelSize = 30;
 constexpr double RadioSize = 40, RadioLabelSize = 24;
 
@@ -62,7 +62,7 @@ void Setting::create(const std::any&) {
     engine::Text& title = display.newText(view(), t);
     title.name = "settingTitle";
     // Clear of the Back button on both sides.
-    texts_["title"] = {&title, 40, s.width() - 2 * 90, HeaderHeight - 20};
+    texts_["title"] = {&title, 40, s.width() - 2 * 90, HeaderHeight - 20};  // a size of its own
     engine::RectObject& rule = display.newRect(view(), cx, s.minY + HeaderHeight - 8, s.width() - 40, 2);
     rule.name = "settingRule";
     rule.setFillColor(Accent.withAlpha(0.6f));
@@ -78,7 +78,10 @@ void Setting::create(const std::any&) {
     rows_ = &engine::newScrollView(rt, view(), so);
     rows_->name = "settingRows";
     rowWidth_ = so.width;
-    labelWidth_ = rowWidth_ - ColumnWidth - 45;
+    boxWidth_ = rowWidth_ < NarrowRows ? NarrowBoxWidth : BoxWidth;
+    // The controls' column at the right: as wide as a chooser box with its arrows.
+    columnWidth_ = boxWidth_ + 2 * (ArrowSize + 8);
+    labelWidth_ = rowWidth_ - columnWidth_ - 45;
     for (std::size_t i = 0; i < setting::Rows.size(); ++i) buildRow(i, RowStep / 2 + RowStep * static_cast<double>(i));
     // Room below the last row, so that it scrolls clear of the screen's edge.
     engine::RectObject& end = display.newRect(rows_->content(), rowWidth_ / 2,
@@ -118,7 +121,7 @@ void Setting::buildRow(std::size_t index, double y) {
         band.setFillColor(engine::colors::White.withAlpha(0.05f));
     }
     if (r.labelKey) label(row, r.labelKey, 15, 0, LabelSize, labelWidth_, engine::Align::Left, engine::colors::White);
-    const double controlX = rowWidth_ - 15 - ColumnWidth / 2;
+    const double controlX = rowWidth_ - 15 - columnWidth_ / 2;
     switch (r.control) {
         case setting::Control::Reset:
             newOverButton(runtime(), row, "settingResetButton", controlX, 0, ControlSize, "img/setting/reset", [this] {
@@ -227,7 +230,7 @@ void Setting::radios(engine::Group& row) {
 engine::Text& Setting::chooser(engine::Group& row, const std::string& name, double x, const std::string& value,
                                std::function<void(int)> step) {
     engine::Display& display = runtime().display();
-    display.newImage(row, "img/setting/boxLabelLanguage.png", x, 0, BoxWidth, BoxHeight).name = name + "Box";
+    display.newImage(row, "img/setting/boxLabelLanguage.png", x, 0, boxWidth_, BoxHeight).name = name + "Box";
     engine::TextOptions t;
     t.text = value;
     t.x = x;
@@ -235,8 +238,8 @@ engine::Text& Setting::chooser(engine::Group& row, const std::string& name, doub
     t.color = engine::colors::White;
     engine::Text& text = display.newText(row, t);
     text.name = name + "Label";
-    fitText(text, BoxWidth - 16, BoxHeight - 6, 14);
-    const double arrowX = BoxWidth / 2 + 8 + ArrowSize / 2;
+    fitText(text, boxWidth_ - 16, BoxHeight - 6, 14);
+    const double arrowX = boxWidth_ / 2 + 8 + ArrowSize / 2;
     newOverButton(runtime(), row, name + "Prev", x - arrowX, 0, ArrowSize, "img/setting/languagePrev",
                   [step] { step(-1); });
     newOverButton(runtime(), row, name + "Next", x + arrowX, 0, ArrowSize, "img/setting/languageNext",
@@ -248,7 +251,7 @@ void Setting::stepLanguage(int step) {
     const std::string label = app_.languages.getLabelLanguage(step);
     languageBox_->setText(label);
     languageBox_->setFontSize(24);
-    fitText(*languageBox_, BoxWidth - 16, BoxHeight - 6, 14);
+    fitText(*languageBox_, boxWidth_ - 16, BoxHeight - 6, 14);
     updateText();
     const std::string id = app_.thisLanguage.value_or("");
     const setting::Event ev = setting::languageEvent(id);
@@ -260,6 +263,8 @@ void Setting::stepValuesList(int step) {
     const auto [id, label] = app_.libValuesList.getLabel(step, valuesList_);
     valuesList_ = id;
     valuesListBox_->setText(label);
+    valuesListBox_->setFontSize(24);
+    fitText(*valuesListBox_, boxWidth_ - 16, BoxHeight - 6, 14);
     updateText();
     const setting::Event ev = setting::valuesListEvent(id);
     app_.logAnalyticsEvent(Event, ev.contentType, ev.itemId);
@@ -267,10 +272,20 @@ void Setting::stepValuesList(int step) {
 }
 
 void Setting::updateText() {
+    // A translation may be longer than the one before: each text is fitted
+    // afresh, and the labels of one kind then take the smallest size any of
+    // them needed, so that the rows read as one list.
+    std::map<double, double> smallest;  // by the size a kind of label starts from
     for (auto& [key, r] : texts_) {
         r.text->setText(app_.languages.getTextByLanguage(Section, key));
-        // A translation may be longer than the one before: it is fitted afresh.
-        fitLabel(*r.text, r.size, r.maxWidth, r.maxHeight > 0 ? r.maxHeight : 1e9, std::min(r.size, 20.0), 12);
+        const double fitted = fitLabel(*r.text, r.size, r.maxWidth, r.maxHeight, std::min(r.size, 20.0), 12);
+        auto [it, fresh] = smallest.emplace(r.size, fitted);
+        if (!fresh) it->second = std::min(it->second, fitted);
+    }
+    for (auto& [key, r] : texts_) {
+        if (key == "title") continue;
+        const double size = smallest[r.size];
+        fitLabel(*r.text, size, r.maxWidth, r.maxHeight, size, 12);
     }
 }
 

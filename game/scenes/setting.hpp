@@ -53,6 +53,8 @@ private:
     engine::ScrollView* rows_ = nullptr;
     double rowWidth_ = 0;
     double labelWidth_ = 0;
+    double boxWidth_ = 0;
+    double columnWidth_ = 0;
     // The texts that change with the language, by text key, with the box
     // (width, height; 0: no limit) each must keep to.
     struct Relabel {
