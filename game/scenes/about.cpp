@@ -6,6 +6,7 @@
 #include "lib/imageButton.hpp"
 #include "lib/listRow.hpp"
 #include "lib/webAddress.hpp"
+#include "scenes/sideParts.hpp"
 
 #include <engine/runtime.hpp>
 
@@ -28,26 +29,8 @@ void About::create(const std::any&) {
     engine::Runtime& rt = runtime();
     engine::Display& display = rt.display();
     const engine::ScreenBounds& s = rt.screen();
-    const double cx = (s.minX + s.maxX) / 2;
 
-    engine::RectObject& bg = display.newRect(view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    bg.name = "aboutBackground";
-    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
-
-    engine::TextOptions t;
-    t.text = app_.languages.getTextByLanguage("sceneAbout", "title");
-    t.x = cx;
-    t.y = s.minY + 50;
-    t.font = engine::SystemFontBold;
-    t.fontSize = 50;
-    engine::Text& title = display.newText(view(), t);
-    title.name = "aboutTitle";
-    fitText(title, s.width() - 2 * 90, 0, 24);
-
-    newOverButton(rt, view(), "aboutBackButton", s.minX + 45, s.minY + 45, 50, "img/backButton", [this] {
-        app_.logAnalyticsEvent("about", "Press button Back", "about_BackButton");
-        gotoFreshScene(runtime().scenes(), "scenes.menu");
-    });
+    side::screenFrame(app_, rt, view(), "about", app_.languages.getTextByLanguage("sceneAbout", "title"));
 
     // The two link rows; their labels are the same in every language.
     struct Link {

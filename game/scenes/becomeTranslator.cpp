@@ -41,16 +41,7 @@ void BecomeTranslator::create(const std::any&) {
         close();
     });
 
-    engine::TextOptions t;
-    t.text = texts.getTextByLanguage(Section, "title");
-    t.x = l.title.x;
-    t.y = l.title.y;
-    t.font = engine::SystemFontBold;
-    t.fontSize = 50;
-    t.color = engine::colors::Black;
-    engine::Text& title = display.newText(view(), t);
-    title.name = "becomeTranslatorTitle";
-    fitText(title, l.titleWidth, 0, 24);
+    side::panelTitle(rt, view(), "becomeTranslator", texts.getTextByLanguage(Section, "title"), l.title, l.titleWidth);
 
     side::scrollingText(rt, view(), "becomeTranslator", l.text, text_, 20, 20);
 

@@ -36,16 +36,7 @@ void ClientMessage::create(const std::any& params) {
     newOverButton(rt, view(), "clientMessageBackButton", l.back.x, l.back.y, 50, "img/backButton",
                   [&rt] { rt.scenes().hideOverlay(engine::SceneEffect::Fade, 60); });
 
-    engine::TextOptions t;
-    t.text = app_.languages.getTextByLanguage("sceneClientMessage", "title");
-    t.x = l.title.x;
-    t.y = l.title.y;
-    t.font = engine::SystemFontBold;
-    t.fontSize = 50;
-    t.color = engine::colors::Black;
-    engine::Text& title = display.newText(view(), t);
-    title.name = "clientMessageTitle";
-    fitText(title, l.titleWidth, 0, 24);
+    side::panelTitle(rt, view(), "clientMessage", app_.languages.getTextByLanguage("sceneClientMessage", "title"), l.title, l.titleWidth);
 
     // The message is shown as the plain text it is.
     side::scrollingText(rt, view(), "clientMessage", l.text, text_, 15, 0);

@@ -6,6 +6,7 @@
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/imageButton.hpp"
 #include "lib/webAddress.hpp"
+#include "scenes/sideParts.hpp"
 
 #include <engine/widget_scroll.hpp>
 
@@ -30,31 +31,14 @@ void Credits::create(const std::any&) {
     const engine::ScreenBounds& s = rt.screen();
     const double cx = (s.minX + s.maxX) / 2;
 
-    engine::RectObject& bg = display.newRect(view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    bg.name = "creditsBackground";
-    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
-
-    engine::TextOptions t;
-    t.text = app_.languages.getTextByLanguage("sceneCredits", "title");
-    t.x = cx;
-    t.y = s.minY + 50;
-    t.font = engine::SystemFontBold;
-    t.fontSize = 50;
-    engine::Text& title = display.newText(view(), t);
-    title.name = "creditsTitle";
-    fitText(title, s.width() - 2 * 90, 0, 24);
-
-    newOverButton(rt, view(), "creditsBackButton", s.minX + 45, s.minY + 45, 50, "img/backButton", [this] {
-        app_.logAnalyticsEvent("credits", "Press button Back", "credits_BackButton");
-        gotoFreshScene(runtime().scenes(), "scenes.menu");
-    });
+    side::screenFrame(app_, rt, view(), "credits", app_.languages.getTextByLanguage("sceneCredits", "title"));
 
     buildList();
 
     // Drawn over the list; it starts at the screen centre.
     engine::TextOptions th;
     th.text = app_.languages.getTextByLanguage("sceneCredits", "thanks");
-    th.x = (s.minX + s.maxX) / 2;
+    th.x = cx;
     th.y = (s.minY + s.maxY) / 2;
     th.font = engine::SystemFontBold;
     th.fontSize = 50;

@@ -1,6 +1,9 @@
 #include "scenes/sideParts.hpp"
 
+#include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
+#include "lib/dialogs/overlayParts.hpp"
+#include "lib/imageButton.hpp"
 
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
@@ -9,6 +12,46 @@
 #include <algorithm>
 
 namespace side {
+
+namespace {
+
+engine::Text& boldTitle(engine::Runtime& rt, engine::Group& parent, const std::string& name, const std::string& title,
+                        engine::Point centre, double width, engine::Color color) {
+    engine::TextOptions t;
+    t.text = title;
+    t.x = centre.x;
+    t.y = centre.y;
+    t.font = engine::SystemFontBold;
+    t.fontSize = 50;
+    t.color = color;
+    engine::Text& text = rt.display().newText(parent, t);
+    text.name = name;
+    fitText(text, width, 0, 24);
+    return text;
+}
+
+}  // namespace
+
+engine::Text& screenFrame(AppContext& app, engine::Runtime& rt, engine::Group& view, const std::string& event,
+                          const std::string& title) {
+    const engine::ScreenBounds& s = rt.screen();
+    const double cx = (s.minX + s.maxX) / 2;
+    engine::RectObject& bg = rt.display().newRect(view, cx, (s.minY + s.maxY) / 2, s.width(), s.height());
+    bg.name = event + "Background";
+    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
+    engine::Text& text =
+        boldTitle(rt, view, event + "Title", title, {cx, s.minY + 50}, s.width() - 2 * 90, engine::colors::White);
+    newOverButton(rt, view, event + "BackButton", s.minX + 45, s.minY + 45, 50, "img/backButton", [&app, &rt, event] {
+        app.logAnalyticsEvent(event, "Press button Back", event + "_BackButton");
+        gotoFreshScene(rt.scenes(), "scenes.menu");
+    });
+    return text;
+}
+
+engine::Text& panelTitle(engine::Runtime& rt, engine::Group& parent, const std::string& prefix,
+                         const std::string& title, engine::Point centre, double width) {
+    return boldTitle(rt, parent, prefix + "Title", title, centre, width, engine::colors::Black);
+}
 
 engine::Text& scrollingText(engine::Runtime& rt, engine::Group& parent, const std::string& prefix,
                             const engine::Rect& area, const std::string& text, double below, double wrapInset) {

@@ -16,6 +16,18 @@ namespace {
 
 using loopback::SelfSigned;
 
+// One GET to its end; `ca` names the authority the request trusts.
+loopback::Recorder get(engine::Http& http, const std::string& url, std::optional<std::string> ca = std::nullopt) {
+    loopback::Recorder recorder;
+    engine::HttpRequest request;
+    request.url = url;
+    request.timeoutMs = 3000;
+    request.trustedCaFile = std::move(ca);
+    http.request(request, recorder.listener());
+    EXPECT_TRUE(loopback::pollUntil(http, [&] { return recorder.ended(); }));
+    return recorder;
+}
+
 TEST(HttpTls, UntrustedCertificateIsRefused) {
     SelfSigned identity;
     ASSERT_NE(identity.key, nullptr);
@@ -30,12 +42,7 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
         identity.cert, identity.key);
 
     const auto http = engine::makeCurlHttp();
-    loopback::Recorder recorder;
-    engine::HttpRequest request;
-    request.url = server.url("/", "https");
-    request.timeoutMs = 3000;
-    http->request(request, recorder.listener());
-    ASSERT_TRUE(loopback::pollUntil(*http, [&] { return recorder.ended(); }));
+    const loopback::Recorder recorder = get(*http, server.url("/", "https"));
     EXPECT_TRUE(recorder.last().isError);
     EXPECT_NE(recorder.last().errorText.find("certificate"), std::string::npos) << recorder.last().errorText;
     EXPECT_TRUE(recorder.last().response.empty());
@@ -58,21 +65,11 @@ TEST(HttpTls, ACertificateOfATrustedAuthorityIsAccepted) {
         identity.cert, identity.key);
 
     const auto http = engine::makeCurlHttp();
-    loopback::Recorder recorder;
-    engine::HttpRequest request;
-    request.url = server.url("/", "https");
-    request.timeoutMs = 3000;
-    request.trustedCaFile = caFile;
-    http->request(request, recorder.listener());
-    ASSERT_TRUE(loopback::pollUntil(*http, [&] { return recorder.ended(); }));
-    EXPECT_FALSE(recorder.last().isError) << recorder.last().errorText;
-    EXPECT_EQ(recorder.last().response, "trusted");
+    const loopback::Recorder trusted = get(*http, server.url("/", "https"), caFile);
+    EXPECT_FALSE(trusted.last().isError) << trusted.last().errorText;
+    EXPECT_EQ(trusted.last().response, "trusted");
     // The host is still checked against the certificate.
-    request.url = "https://localhost:" + std::to_string(server.port()) + "/";
-    loopback::Recorder other;
-    http->request(request, other.listener());
-    ASSERT_TRUE(loopback::pollUntil(*http, [&] { return other.ended(); }));
-    EXPECT_TRUE(other.last().isError);
+    EXPECT_TRUE(get(*http, "https://localhost:" + std::to_string(server.port()) + "/", caFile).last().isError);
     std::filesystem::remove(caFile);
 }
 

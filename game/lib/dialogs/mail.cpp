@@ -1,6 +1,7 @@
 #include "lib/dialogs/mail.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/kitParts.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -120,26 +121,14 @@ bool createFeedback(AppContext& app, engine::SceneManager* sceneManager) {
     return app.dialogs.requestDialog([&app, sceneManager] {
         const engine::ScreenBounds& s = app.runtime.screen();
         const Languages& texts = app.languages;
-        ShowDialogParams p;
-        p.sceneManager = sceneManager;
-        p.backgroundWidth = 520;
-        p.backgroundHeight = 180;
-        p.titleText = texts.getTextByLanguage("sceneDialogs", "textFeedback");
-        p.titleDeltaY = 20;
+        ShowDialogParams p =
+            kitDialogParams(sceneManager, 180, texts.getTextByLanguage("sceneDialogs", "textFeedback"), 30, 20);
         p.longText = texts.getTextByLanguage("sceneDialogs", "textLongFeedback");
         p.longColor = engine::colors::Black;
         p.longDeltaY = 25;
         auto button = [&](const std::string& id, const char* key, double dx, bool focus, DialogTapListener tap) {
-            ImageRectParams b;
-            b.id = id;
-            b.name = texts.getTextByLanguage("sceneDialogs", key);
-            b.filename = "lib/dialogs/res/button.png";
-            b.width = 150;
-            b.height = 50;
-            b.x = s.centerX + dx;
-            b.y = s.centerY + 55;
+            ImageRectParams b = kitButton(s, id, texts.getTextByLanguage("sceneDialogs", key), dx, 55, std::move(tap));
             b.focus = focus;
-            b.listener = std::move(tap);
             return b;
         };
         p.buttons = {

@@ -1,6 +1,7 @@
 #include "lib/dialogs/rateApp.hpp"
 
 #include "lib/appContext.hpp"
+#include "lib/dialogs/kitParts.hpp"
 #include "lib/dialogs/mail.hpp"
 #include "lib/dialogs/storeRating.hpp"
 
@@ -23,19 +24,10 @@ constexpr int StarCount = 5;
 constexpr std::int64_t BlinkMs = 100;
 constexpr int BlinkFirings = 6;  // lit at the odd ones, unlit at the even ones
 
-ImageRectParams kitButton(const AppContext& app, const std::string& id, const char* labelKey, double dx, double dy,
-                          DialogTapListener listener) {
-    const engine::ScreenBounds& s = app.runtime.screen();
-    ImageRectParams b;
-    b.id = id;
-    if (labelKey) b.name = app.languages.getTextByLanguage("sceneDialogs", labelKey);
-    b.filename = "lib/dialogs/res/button.png";
-    b.width = 150;
-    b.height = 50;
-    b.x = s.centerX + dx;
-    b.y = s.centerY + dy;
-    b.listener = std::move(listener);
-    return b;
+ImageRectParams labelled(const AppContext& app, const std::string& id, const char* labelKey, double dx, double dy,
+                         DialogTapListener listener) {
+    return kitButton(app.runtime.screen(), id, app.languages.getTextByLanguage("sceneDialogs", labelKey), dx, dy,
+                     std::move(listener));
 }
 
 // The stars of the rating dialog: lit when the "on" image is opaque and
@@ -143,12 +135,8 @@ void setStatusStatistics(AppContext& app, const std::string& status, engine::Sce
 bool createQuestionsDialog(AppContext& app, engine::SceneManager* sceneManager) {
     return app.dialogs.requestDialog([&app, sceneManager] {
         const engine::ScreenBounds& s = app.runtime.screen();
-        ShowDialogParams p;
-        p.sceneManager = sceneManager;
-        p.backgroundWidth = 520;
-        p.backgroundHeight = 140;
-        p.titleText = app.languages.getTextByLanguage("sceneDialogs", "textRateOurApp");
-        p.titleDeltaY = 25;
+        ShowDialogParams p =
+            kitDialogParams(sceneManager, 140, app.languages.getTextByLanguage("sceneDialogs", "textRateOurApp"), 30, 25);
 
         // A decorative row of stars that only swallows its tap.
         ImageRectParams stars;
@@ -174,7 +162,7 @@ bool createQuestionsDialog(AppContext& app, engine::SceneManager* sceneManager) 
             };
         };
         const std::string cancelItem = std::string(QuestionEvent) + "_" + CancelId + "Button";
-        ImageRectParams ok = kitButton(app, "OK", "buttonOkSure", 90, 35, [&app, sceneManager] {
+        ImageRectParams ok = labelled(app, "OK", "buttonOkSure", 90, 35, [&app, sceneManager] {
             engine::log::info("Press button OK");
             app.logAnalyticsEvent(QuestionEvent, "Press button OK", "rateAppQuestionsDialog_OKButton");
             app.dialogs.setFocusImageRect("OK");
@@ -185,9 +173,9 @@ bool createQuestionsDialog(AppContext& app, engine::SceneManager* sceneManager) 
         ok.focus = true;
         p.buttons = {
             stars,
-            kitButton(app, CancelId, "buttonLeaveMeAlone", -240, 35,
+            labelled(app, CancelId, "buttonLeaveMeAlone", -240, 35,
                       answer(CancelId, "leave", "rateAppQuestionsDialog_Can\u0441elButton", cancelItem)),
-            kitButton(app, "Later", "buttonAskMeLater", -75, 35,
+            labelled(app, "Later", "buttonAskMeLater", -75, 35,
                       answer("Later", "later", "Press button Later", "rateAppQuestionsDialog_LaterButton")),
             ok,
         };
@@ -199,15 +187,10 @@ bool createStars(AppContext& app, engine::SceneManager* sceneManager) {
     return app.dialogs.requestDialog([&app, sceneManager] {
         const engine::ScreenBounds& s = app.runtime.screen();
         auto stars = std::make_shared<Stars>(app);
-        ShowDialogParams p;
-        p.sceneManager = sceneManager;
-        p.backgroundWidth = 520;
-        p.backgroundHeight = 180;
-        p.titleText = app.languages.getTextByLanguage("sceneDialogs", "textRateApp");
-        p.titleFontSize = 25;
-        p.titleDeltaY = 20;
+        ShowDialogParams p =
+            kitDialogParams(sceneManager, 180, app.languages.getTextByLanguage("sceneDialogs", "textRateApp"), 25, 20);
 
-        p.buttons.push_back(kitButton(app, CancelId, "buttonNo", -240, 55, [&app, sceneManager, stars] {
+        p.buttons.push_back(labelled(app, CancelId, "buttonNo", -240, 55, [&app, sceneManager, stars] {
             stars->stopBlinking();
             app.dialogs.setFocusImageRect(CancelId);
             app.dialogs.hideDialog({300, 1});
@@ -216,7 +199,7 @@ bool createStars(AppContext& app, engine::SceneManager* sceneManager) {
             app.logAnalyticsEvent(StarsEvent, "Press button No", "rateApp_NoButton");
             return true;
         }));
-        ImageRectParams ok = kitButton(app, "OK", "buttonOk", 90, 55, [&app, sceneManager, stars] {
+        ImageRectParams ok = labelled(app, "OK", "buttonOk", 90, 55, [&app, sceneManager, stars] {
             // The stars blinking for want of a rating are no rating.
             if (stars->blinking()) return false;
             const int n = stars->litCount();
