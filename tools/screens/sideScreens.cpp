@@ -22,15 +22,6 @@
 
 namespace {
 
-void tap(screens::Context& ctx, const std::string& name, std::int64_t settle = 300) {
-    try {
-        engine::testkit::tap(ctx.host, name);
-    } catch (const std::exception& e) {
-        std::cerr << "screens: " << e.what() << "\n";
-    }
-    ctx.host.advance(settle);
-}
-
 // The road booted and resting on the main menu, the announcement read.
 AppContext& onMenu(screens::Context& ctx, const std::function<void(AppContext&)>& prepare = {}) {
     AppContext& app = screens::bootGame(ctx, [&](AppContext& a) {
@@ -43,21 +34,21 @@ AppContext& onMenu(screens::Context& ctx, const std::function<void(AppContext&)>
 
 const screens::ScreenRegistration menuList("menuList", "the side menu over the main menu", [](screens::Context& ctx) {
     onMenu(ctx);
-    tap(ctx, "menuSettingButton");
+    screens::tap(ctx, "menuSettingButton");
 });
 
 const screens::ScreenRegistration setting("setting", "the settings screen, reached through the side menu",
                                           [](screens::Context& ctx) {
                                               onMenu(ctx);
-                                              tap(ctx, "menuSettingButton");
-                                              tap(ctx, "menuList_settings");
+                                              screens::tap(ctx, "menuSettingButton");
+                                              screens::tap(ctx, "menuList_settings");
                                           });
 
 const screens::ScreenRegistration settingScrolled("setting-scrolled", "the settings screen scrolled to its last rows",
                                                   [](screens::Context& ctx) {
                                                       onMenu(ctx);
-                                                      tap(ctx, "menuSettingButton");
-                                                      tap(ctx, "menuList_settings");
+                                                      screens::tap(ctx, "menuSettingButton");
+                                                      screens::tap(ctx, "menuList_settings");
                                                       engine::testkit::swipe(ctx.host, "settingLabel_language", 0, -400,
                                                                              300);
                                                       ctx.host.advance(600);
@@ -66,9 +57,9 @@ const screens::ScreenRegistration settingScrolled("setting-scrolled", "the setti
 const screens::ScreenRegistration symbolicHintHelp("symbolicHintHelp", "the symbolic-hint help over the settings",
                                                    [](screens::Context& ctx) {
                                                        onMenu(ctx);
-                                                       tap(ctx, "menuSettingButton");
-                                                       tap(ctx, "menuList_settings");
-                                                       tap(ctx, "settingHelpButton");
+                                                       screens::tap(ctx, "menuSettingButton");
+                                                       screens::tap(ctx, "menuList_settings");
+                                                       screens::tap(ctx, "settingHelpButton");
                                                    });
 
 const screens::ScreenRegistration rateApp("rateApp", "the rate-app question, due after ten launches",
@@ -81,29 +72,29 @@ const screens::ScreenRegistration rateApp("rateApp", "the rate-app question, due
 const screens::ScreenRegistration starRating("starRating", "the star rating dialog with three stars lit",
                                              [](screens::Context& ctx) {
                                                  onMenu(ctx);
-                                                 tap(ctx, "menuSettingButton");
-                                                 tap(ctx, "menuList_rateApp", 200);
-                                                 tap(ctx, "staroff3", 100);
+                                                 screens::tap(ctx, "menuSettingButton");
+                                                 screens::tap(ctx, "menuList_rateApp", 200);
+                                                 screens::tap(ctx, "staroff3", 100);
                                              });
 
 const screens::ScreenRegistration feedback("feedback", "the feedback dialog, asked for in the side menu",
                                            [](screens::Context& ctx) {
                                                onMenu(ctx);
-                                               tap(ctx, "menuSettingButton");
-                                               tap(ctx, "menuList_feedback", 200);
+                                               screens::tap(ctx, "menuSettingButton");
+                                               screens::tap(ctx, "menuList_feedback", 200);
                                            });
 
 const screens::ScreenRegistration about("about", "the about screen", [](screens::Context& ctx) {
     onMenu(ctx);
-    tap(ctx, "menuSettingButton");
-    tap(ctx, "menuList_about");
+    screens::tap(ctx, "menuSettingButton");
+    screens::tap(ctx, "menuList_about");
 });
 
 const screens::ScreenRegistration credits("credits", "the credits screen, the thanks text a while into its round",
                                           [](screens::Context& ctx) {
                                               onMenu(ctx);
-                                              tap(ctx, "menuSettingButton");
-                                              tap(ctx, "menuList_credits", 1200);
+                                              screens::tap(ctx, "menuSettingButton");
+                                              screens::tap(ctx, "menuList_credits", 1200);
                                           });
 
 const screens::ScreenRegistration becomeTranslator("becomeTranslator", "the translator invitation over the main menu",
