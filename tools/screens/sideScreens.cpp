@@ -2,8 +2,7 @@
 // its symbolic-hint help, the rate-app question, the star rating and the
 // feedback dialogs over the main menu, the about and credits screens, the
 // translator invitation and the message overlay with the announcement. Each
-// boots the real start-up road, closes the announcement of a fresh
-// installation and walks there with taps where a player would.
+// boots the real start-up road and walks there with taps where a player would.
 #include "screens.hpp"
 
 #include "app.hpp"
@@ -22,12 +21,9 @@
 
 namespace {
 
-// The road booted and resting on the main menu, the announcement read.
+// The road booted and resting on the main menu.
 AppContext& onMenu(screens::Context& ctx, const std::function<void(AppContext&)>& prepare = {}) {
-    AppContext& app = screens::bootGame(ctx, [&](AppContext& a) {
-        a.settings.set("checkUpdateRelease122", true);
-        if (prepare) prepare(a);
-    });
+    AppContext& app = screens::bootGame(ctx, prepare);
     ctx.host.advance(2500);
     return app;
 }
