@@ -1,8 +1,8 @@
 // Screens of riddle play's loading screen and of the overlays that stand over
 // the main menu: the loading screen with a quote, the confirmation overlay of
-// the reset (drawn over the menu; the screen "setting" leads to it) and the
-// market overlay, each in the tool's --lang with the clock advanced past its
-// fade. The dialogs of the modal dialog kit are among the side screens.
+// the reset (over the settings screen it is asked from) and the market
+// overlay, each in the tool's --lang with the clock advanced past its fade.
+// The dialogs of the modal dialog kit are among the side screens.
 #include "screens.hpp"
 
 #include "app.hpp"
@@ -66,11 +66,12 @@ const screens::ScreenRegistration reloadRiddleLongest(
     });
 
 const screens::ScreenRegistration dialogOkBackReset(
-    "dialogOkBackReset", "the confirmation overlay asking to reset the progress", [](screens::Context& ctx) {
-        AppContext& app = onMenu(ctx);
-        DialogOkBack::open(ctx.host.runtime().scenes(),
-                           {app.languages.getTextByLanguage("sceneSetting", "reset") + "?", std::string("reset")});
-        ctx.host.advance(200);
+    "dialogOkBackReset", "the confirmation overlay asking to reset the progress, over the settings screen",
+    [](screens::Context& ctx) {
+        onMenu(ctx);
+        screens::tap(ctx, "menuSettingButton");
+        screens::tap(ctx, "menuList_settings");
+        screens::tap(ctx, "settingResetButton", 200);
     });
 
 const screens::ScreenRegistration shop("shop", "the market overlay opened from the main menu",
