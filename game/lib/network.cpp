@@ -1,5 +1,6 @@
 #include "lib/network.hpp"
 
+#include "lib/apiRequest.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/menuAnnouncement.hpp"
 #include "lib/settingsRecord.hpp"
@@ -30,27 +31,6 @@ std::string hostOf(const std::string& authority) {
     return authority.substr(0, authority.find(':'));
 }
 
-// localhost, [::1] or a dotted IPv4 address 127.x.y.z.
-bool isLoopbackHost(const std::string& host) {
-    const std::string h = lower(host);
-    if (h == "localhost" || h == "[::1]") return true;
-    int parts = 0;
-    std::size_t at = 0;
-    while (at <= h.size()) {
-        const std::size_t dot = std::min(h.find('.', at), h.size());
-        const std::string part = h.substr(at, dot - at);
-        if (part.empty() || part.size() > 3 ||
-            !std::all_of(part.begin(), part.end(),
-                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) ||
-            std::stoi(part) > 255)
-            return false;
-        if (parts == 0 && part != "127") return false;
-        ++parts;
-        at = dot + 1;
-    }
-    return parts == 4;
-}
-
 }  // namespace
 
 Network::~Network() {
@@ -70,7 +50,7 @@ std::optional<std::string> Network::feedUrl(const std::string& base) {
     if (authority.empty() || authority.find('@') != std::string::npos) return std::nullopt;
     const std::string host = hostOf(authority);
     if (host.empty()) return std::nullopt;
-    if (scheme != "https" && !(scheme == "http" && isLoopbackHost(host))) return std::nullopt;
+    if (scheme != "https" && !(scheme == "http" && api::isLoopbackAddress(base))) return std::nullopt;
     std::string url = base;
     while (!url.empty() && url.back() == '/' && url.size() > pathStart) url.pop_back();
     url += "/clientMessage.json";

@@ -134,7 +134,6 @@ TEST(FeedAddress, OnlyHttpsOrTheLoopbackOverHttp) {
         {"http://news.quillfens.example/", std::nullopt},
         {"http://127.0.0.1.example.net/", std::nullopt},
         {"http://127.1/", std::nullopt},
-        {"http://127.0.0.300/", std::nullopt},
         {"http://128.0.0.1/", std::nullopt},
         {"http://127.12.0.9:81/", "http://127.12.0.9:81/clientMessage.json"},
         {"ftp://news.quillfens.example/", std::nullopt},

@@ -1,5 +1,6 @@
 #include "lib/dialogs/mail.hpp"
 
+#include "lib/apiRequest.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/kitParts.hpp"
 
@@ -13,8 +14,6 @@ namespace {
 const std::string Asterisks(25, '*');
 // The Cyrillic small letter es stands in the id where a Latin c would.
 constexpr const char* CancelId = "Can\u0441el";
-
-bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 }  // namespace
 
@@ -59,22 +58,6 @@ AppInformation appInformation(const AppContext& app) {
 
 std::string returnBodyMail(const AppContext& app) { return appInformationBlock(appInformation(app)); }
 
-std::string percentEncode(std::string_view text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (isUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 0x0F];
-        }
-    }
-    return out;
-}
-
 bool isPlainMailAddress(std::string_view address) {
     const std::size_t at = address.find('@');
     if (at == std::string_view::npos || at == 0 || at + 1 >= address.size()) return false;
@@ -97,9 +80,9 @@ std::optional<std::string> mailtoUrl(const std::string& address, const std::stri
     std::string url = "mailto:";
     url += address;
     url += "?subject=";
-    url += percentEncode(subject);
+    url += api::percentEncode(subject);
     url += "&body=";
-    url += percentEncode(body);
+    url += api::percentEncode(body);
     return url;
 }
 

@@ -40,8 +40,6 @@ AppInformation appInformation(const AppContext& app);
 // The block from the current facts.
 std::string returnBodyMail(const AppContext& app);
 
-// Every byte but the unreserved characters (letters, digits, "-._~") as %XX.
-std::string percentEncode(std::string_view text);
 // A mail address that can stand in a mailto: link as it is: one "@" with a
 // local part and a domain, and none of the characters that would end the
 // address or change the link (blanks, controls, "?", "&", "#", "%", ...).
