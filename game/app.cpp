@@ -20,6 +20,13 @@
 #include "scenes/usersRiddles.hpp"
 #include "scenes/usersRiddlesChoice.hpp"
 #include "scenes/usersRiddlesFilters.hpp"
+#include "scenes/about.hpp"
+#include "scenes/becomeTranslator.hpp"
+#include "scenes/clientMessage.hpp"
+#include "scenes/credits.hpp"
+#include "scenes/menuList.hpp"
+#include "scenes/setting.hpp"
+#include "scenes/symbolicHintHelp.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -60,6 +67,13 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
     scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
     scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
+    scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
+    scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
+    scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });
+    scenes.registerScene(About::Name, [&app] { return std::make_unique<About>(app); });
+    scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
+    scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });
+    scenes.registerScene(ClientMessage::Name, [&app] { return std::make_unique<ClientMessage>(app); });
 }
 
 namespace {

@@ -34,7 +34,8 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       linksVideoSolving(LinksVideoSolving::load(rt.files())),
       sklets(Sklets::load(rt.files())),
       apiRequest(rt, constants),
-      pdfCreator(*this) {}
+      pdfCreator(*this),
+      network(rt, settings) {}
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {
     if (analyticsFlag) runtime.analytics().logEvent(category, action, label);

@@ -12,6 +12,7 @@
 #include "lib/languages.hpp"
 #include "lib/libValuesList.hpp"
 #include "lib/linksVideoSolving.hpp"
+#include "lib/network.hpp"
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
@@ -88,6 +89,8 @@ struct AppContext {
     // that sends through it; both live for the whole run.
     ApiRequest apiRequest;
     PdfCreator pdfCreator;
+    // The client message feed `lib.network`.
+    Network network;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

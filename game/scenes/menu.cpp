@@ -4,6 +4,7 @@
 #include "lib/appContext.hpp"
 #include "lib/menuAnnouncement.hpp"
 #include "lib/menuLayout.hpp"
+#include "lib/dialogs/rateApp.hpp"
 #include "lib/settingsRecord.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/shop.hpp"
@@ -66,8 +67,8 @@ void Menu::create(const std::any&) {
     buildPanel(t);
     buildSourceButtons();
     buildIcons();
-    // The rate-app question of the dialog kit is raised here, over the menu,
-    // once the kit offers it.
+    // The rate-app question, over the menu, when it is due.
+    updateStatusStatistic(app_, &runtime().scenes());
     engine::Circle& gift = display.newCircle(view(), layout_.gift.x, layout_.gift.y, layout_.giftRadius);
     gift.name = "menuGift";
     gift.setFillColor(engine::colors::Transparent);
@@ -241,6 +242,8 @@ void Menu::show(engine::ScenePhase phase, const std::any&) {
             return true;
         });
     }
+    // The makers' client messages, fetched once a run.
+    app_.network.startOncePerLaunch();
     // The announcement, once after installation.
     const engine::Json record = app_.settings.load().value_or(engine::Json::object());
     if (!settings::readBool(record, "checkUpdateRelease122", false)) {

@@ -7,6 +7,7 @@
 #include "app.hpp"
 #include "config.hpp"
 #include "lib/appContext.hpp"
+#include "scenes/clientMessage.hpp"
 
 #include <engine/headless.hpp>
 #include <engine/log.hpp>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,6 +94,12 @@ struct Options {
     engine::Json profile = engine::Json::object();
     int pixelWidth = 540;
     int pixelHeight = 960;
+    // The content area; none: the game's rule for the pixel size.
+    std::optional<engine::Size> contentSize;
+    // The device's calendar; none: testCalendar().
+    std::optional<Calendar> calendar;
+    // The HTTP client (a loopback test's); none: offline.
+    engine::Http* http = nullptr;
 };
 
 // A host and the game on it, booted to the main menu.
@@ -102,14 +110,16 @@ public:
         engine::HeadlessOptions o;
         o.pixelWidth = options.pixelWidth;
         o.pixelHeight = options.pixelHeight;
-        o.contentSize = config::contentSize(options.pixelWidth, options.pixelHeight);
+        o.contentSize = options.contentSize.value_or(config::contentSize(options.pixelWidth, options.pixelHeight));
         o.documentsDir = documents;
         o.resourceDir = resources.path();
         o.profile = options.profile;
+        o.http = options.http;
         host_ = std::make_unique<engine::HeadlessHost>(std::move(o));
         engine::DeviceFacts facts = host_->runtime().device();
         facts.preferredLanguage = options.language;
-        app_ = std::make_unique<AppContext>(host_->runtime(), AppContextOptions{testCalendar(), facts});
+        app_ = std::make_unique<AppContext>(host_->runtime(),
+                                            AppContextOptions{options.calendar.value_or(testCalendar()), facts});
     }
     ~Game() { engine::log::setStderr(true); }
 
@@ -124,6 +134,12 @@ public:
         host_->flush();
         host_->advance(2200);  // the logo screen, then the menu's fade
         ASSERT_EQ(current(), "scenes.menu");
+        // The announcement of a fresh installation is read and closed, as a
+        // player would (a stand-in registered by the test stays).
+        if (dynamic_cast<ClientMessage*>(rt().scenes().overlay())) {
+            rt().scenes().hideOverlay();
+            host_->advance(100);
+        }
     }
 
     engine::HeadlessHost& host() { return *host_; }

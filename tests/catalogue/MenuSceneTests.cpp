@@ -104,14 +104,6 @@ TEST(MainMenu, TheAnnouncementIsShownOnceAfterInstallation) {
     EXPECT_TRUE(languages.count("uk") && languages.count("en") && languages.count("ru"));
 }
 
-TEST(MainMenu, WithoutTheMessageOverlayTheAnnouncementWaitsForIt) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
-    g.start();
-    EXPECT_FALSE(settings::readBool(g.record(), "checkUpdateRelease122", false));
-    EXPECT_EQ(g.rt().scenes().overlayName(), "");
-}
-
 TEST(MainMenu, ThirteenQuickTapsOnThePictureGiveThreeHundredCoins) {
     rig::TempDir documents("documents");
     rig::Game g(resources(), documents.path());

@@ -48,6 +48,10 @@ TEST(Road, FromTheMenuIntoARiddleAndBackToItsSolvedTile) {
     EXPECT_EQ(g.current(), "scenes.preview");
     host.advance(2200);
     ASSERT_EQ(g.current(), "scenes.menu");
+    // The first menu after installation shows the announcement; its back control closes it.
+    ASSERT_EQ(rt.scenes().overlayName(), "scenes.clientMessage");
+    g.tap("clientMessageBackButton");
+    ASSERT_EQ(rt.scenes().overlayName(), "");
 
     g.tap("menuThematicRiddlesButton");
     ASSERT_EQ(g.current(), "scenes.levels");

@@ -300,6 +300,41 @@ TEST_F(HttpLoopback, FailedTransferLeavesTheFileAlone) {
     EXPECT_EQ(folderNames(folder_), std::vector<std::string>{"setPDFToURL.json"});
 }
 
+TEST_F(HttpLoopback, AReplyLargerThanItsLimitIsAnErrorAndSavesNothing) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::int64_t limit;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"all at once, over the limit", "/large", 64 * 1024, false},
+        {"arriving in parts, over the limit", "/chunked", ChunkedSize / 2, false},
+        {"exactly the limit", "/large", 256 * 1024, true},
+        {"no limit", "/large", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = folder_ / "reply.txt";
+        writeFile(target, "old contents");
+        HttpRequest request = get(c.path);
+        request.responseFile = target.string();
+        request.maxResponseBytes = c.limit;
+        request.progress = true;
+        const Recorder recorder = run(request);
+        const HttpEvent& ended = recorder.last();
+        EXPECT_EQ(ended.isError, !c.fits) << ended.errorText;
+        if (c.fits) {
+            EXPECT_EQ(readFile(target).size(), 256u * 1024u);
+        } else {
+            EXPECT_NE(ended.errorText.find("larger than"), std::string::npos) << ended.errorText;
+            EXPECT_EQ(readFile(target), "old contents");
+            EXPECT_EQ(folderNames(folder_), std::vector<std::string>{"reply.txt"});
+            for (const HttpEvent& e : recorder.events) EXPECT_LE(e.bytesTransferred, c.limit);
+        }
+    }
+}
+
 TEST_F(HttpLoopback, PhasesArriveInOrder) {
     HttpRequest request = get("/chunked");
     request.progress = true;

@@ -1,38 +1,32 @@
 // HTTPS keeps certificate checks on: a server whose certificate nobody
-// vouches for is refused, by requests and by the probe alike.
+// vouches for is refused, by requests and by the probe alike; one whose
+// authority a request is told to trust is accepted for its own host only.
 #include "loopback.hpp"
+#include "selfSigned.hpp"
 
 #include <engine/http_curl.hpp>
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
-// A throwaway self-signed certificate for 127.0.0.1, made in memory.
-struct SelfSigned {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
+using loopback::SelfSigned;
 
-    SelfSigned() {
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert), 0);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509_sign(cert, key, EVP_sha256());
-    }
-    ~SelfSigned() {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-    }
-    SelfSigned(const SelfSigned&) = delete;
-    SelfSigned& operator=(const SelfSigned&) = delete;
-};
+// One GET to its end; `ca` names the authority the request trusts.
+loopback::Recorder get(engine::Http& http, const std::string& url, std::optional<std::string> ca = std::nullopt) {
+    loopback::Recorder recorder;
+    engine::HttpRequest request;
+    request.url = url;
+    request.timeoutMs = 3000;
+    request.trustedCaFile = std::move(ca);
+    http.request(request, recorder.listener());
+    EXPECT_TRUE(loopback::pollUntil(http, [&] { return recorder.ended(); }));
+    return recorder;
+}
 
 TEST(HttpTls, UntrustedCertificateIsRefused) {
     SelfSigned identity;
@@ -48,12 +42,7 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
         identity.cert, identity.key);
 
     const auto http = engine::makeCurlHttp();
-    loopback::Recorder recorder;
-    engine::HttpRequest request;
-    request.url = server.url("/", "https");
-    request.timeoutMs = 3000;
-    http->request(request, recorder.listener());
-    ASSERT_TRUE(loopback::pollUntil(*http, [&] { return recorder.ended(); }));
+    const loopback::Recorder recorder = get(*http, server.url("/", "https"));
     EXPECT_TRUE(recorder.last().isError);
     EXPECT_NE(recorder.last().errorText.find("certificate"), std::string::npos) << recorder.last().errorText;
     EXPECT_TRUE(recorder.last().response.empty());
@@ -62,6 +51,26 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
     EXPECT_FALSE(probe.ok);
     EXPECT_NE(probe.errorText.find("certificate"), std::string::npos) << probe.errorText;
     EXPECT_EQ(hits, 0);
+}
+
+TEST(HttpTls, ACertificateOfATrustedAuthorityIsAccepted) {
+    SelfSigned identity;
+    const std::string caFile =
+        (std::filesystem::temp_directory_path() / ("qf-tls-ca-" + std::to_string(::getpid()) + ".pem")).string();
+    ASSERT_TRUE(identity.writePem(caFile));
+    loopback::Running<httplib::SSLServer> server(
+        [&](httplib::SSLServer& s) {
+            s.Get("/", [&](const httplib::Request&, httplib::Response& r) { r.set_content("trusted", "text/plain"); });
+        },
+        identity.cert, identity.key);
+
+    const auto http = engine::makeCurlHttp();
+    const loopback::Recorder trusted = get(*http, server.url("/", "https"), caFile);
+    EXPECT_FALSE(trusted.last().isError) << trusted.last().errorText;
+    EXPECT_EQ(trusted.last().response, "trusted");
+    // The host is still checked against the certificate.
+    EXPECT_TRUE(get(*http, "https://localhost:" + std::to_string(server.port()) + "/", caFile).last().isError);
+    std::filesystem::remove(caFile);
 }
 
 }  // namespace

@@ -567,6 +567,10 @@ private:
                 if (open && !name.empty()) problem(row + " must be an open slot (empty name)");
                 if (!open && name.empty()) problem(row + " must name a translator");
                 checkText(id, section, key, name, row, true);
+                for (const auto& token : hashTokens(name)) {
+                    if (token != CreditRiddlesToken || countOccurrences(name, token) != 1)
+                        problem(row + " holds " + inQuotes(token) + ", which no name may hold");
+                }
                 if (isReference || !reference.is_array() || r >= reference.size()) continue;
                 const Json* referenceName = nullptr;
                 if (reference[r].is_object() && reference[r].contains("names") &&

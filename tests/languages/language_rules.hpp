@@ -114,7 +114,10 @@ inline constexpr std::array<LegendVariant, 5> LegendVariants{{
 
 // The credits list: one record per language in this order, with this many
 // name rows, the last one an open translator slot (an empty name) where
-// marked. Name rows hold only "name".
+// marked. Name rows hold only "name". The game's texts were written by its
+// own team, credited once in every language's record; a name may hold the
+// token that the credits screen replaces by the riddle numbers the record's
+// language holds, and no other "#word#".
 struct CreditRecordRule {
     std::string_view lang;
     std::size_t nameRows;
@@ -122,10 +125,11 @@ struct CreditRecordRule {
 };
 inline constexpr KeyRef Credits{"sceneCredits", "translateds"};
 inline constexpr std::array<CreditRecordRule, 12> CreditRecords{{
-    {"en", 1, false}, {"es", 3, true}, {"ru", 1, false}, {"fr", 3, false},
-    {"it", 2, true},  {"pl", 2, true}, {"de", 4, true},  {"pt", 2, false},
-    {"hi", 1, true},  {"ko", 1, true}, {"ja", 1, true},  {"--", 1, true},
+    {"en", 1, false}, {"es", 2, true}, {"ru", 1, false}, {"fr", 1, false},
+    {"it", 2, true},  {"pl", 2, true}, {"de", 2, true},  {"pt", 1, false},
+    {"hi", 2, true},  {"ko", 2, true}, {"ja", 2, true},  {"--", 1, true},
 }};
+inline constexpr std::string_view CreditRiddlesToken = "#riddles#";
 // The names are the same in every entry, but the Polish entry may write one
 // of them in another script.
 inline constexpr std::string_view CreditNameScriptEntry = "pl";

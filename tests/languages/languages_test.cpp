@@ -163,17 +163,24 @@ const FaultCase FaultCases[] = {
      [](auto& t) { entryOf(t, "pt")["sceneCredits"]["translateds"][7]["names"][0]["link"] = "https://example.org"; },
      "pt", "sceneCredits", "translateds", "record 8 name row 1 must hold only a text \"name\""},
     {"open slot filled",
-     [](auto& t) { entryOf(t, "en")["sceneCredits"]["translateds"][8]["names"][0]["name"] = "Someone"; },
-     "en", "sceneCredits", "translateds", "record 9 name row 1 must be an open slot"},
+     [](auto& t) { entryOf(t, "en")["sceneCredits"]["translateds"][8]["names"][1]["name"] = "Someone"; },
+     "en", "sceneCredits", "translateds", "record 9 name row 2 must be an open slot"},
+    {"credited name with a placeholder of another key",
+     [](auto& t) { entryOf(t, "en")["sceneCredits"]["translateds"][0]["names"][0]["name"] = "#noCoint# team"; },
+     "en", "sceneCredits", "translateds", "record 1 name row 1 holds \"#noCoint#\""},
+    {"credited name with the riddles token twice",
+     [](auto& t) { entryOf(t, "en")["sceneCredits"]["translateds"][0]["names"][0]["name"] = "#riddles# #riddles# team"; },
+     "en", "sceneCredits", "translateds", "record 1 name row 1 holds \"#riddles#\""},
     {"credit name row dropped",
      [](auto& t) { entryOf(t, "es")["sceneCredits"]["translateds"][6]["names"].erase(0); },
-     "es", "sceneCredits", "translateds", "record 7 holds 3 name rows, expected 4"},
+     "es", "sceneCredits", "translateds", "record 7 holds 1 name rows, expected 2"},
     {"credited name changed outside the Polish entry",
-     [](auto& t) { entryOf(t, "de")["sceneCredits"]["translateds"][3]["names"][0]["name"] = "(1-48) C. Durand"; },
+     [](auto& t) { entryOf(t, "de")["sceneCredits"]["translateds"][3]["names"][0]["name"] = "Quillfens team"; },
      "de", "sceneCredits", "translateds", "record 4 name row 1 differs"},
     {"two credited names changed in the Polish entry", [](auto& t) {
          auto& credits = entryOf(t, "pl")["sceneCredits"]["translateds"];
-         credits[6]["names"][0]["name"] = "Katrin Vogelsangówna";
+         credits[0]["names"][0]["name"] = "#riddles# Zespół Quillfens riddles";
+         credits[6]["names"][0]["name"] = "#riddles# Zespół Quillfens";
      }, "pl", "sceneCredits", "translateds", "record 7 name row 1 differs"},
     {"share message as a plain text",
      [](auto& t) { entryOf(t, "ja")["sceneResult"]["buttonShareMessage"] = "Share"; },

@@ -234,7 +234,9 @@ TEST(RiddleService, TheScreenGoneMidRequestIsLeftAloneWhileTheReplyIsStillHandle
     Game g(service.profile());
     g.setBalances(0, 2);
     g.startExport(g.thematic(5));
-    // The player leaves; the screen is destroyed.
+    // The player leaves; the screen is destroyed. (The announcement of a fresh
+    // installation has been read: its overlay would hold the removal back.)
+    g.app().settings.set("checkUpdateRelease122", true);
     g.rt().scenes().gotoScene("scenes.menu");
     g.host().flush();
     g.rt().scenes().removeScene(servicegame::Screen);

@@ -68,6 +68,34 @@ TEST_F(InstallationTest, LocaleThenUserFileThenProfile) {
     EXPECT_EQ(inst.device().platform, "Android");
 }
 
+TEST_F(InstallationTest, TheLocaleIdentifierAndTheSystemComeWithTheFacts) {
+    Installation inst = Installation::load(data.path(), userFile(), "pt_BR.UTF-8@euro", "Linux 6.1.0");
+    EXPECT_EQ(inst.device().preferredLanguage, "pt-BR");
+    EXPECT_EQ(inst.device().locale, "pt_BR");
+    EXPECT_EQ(inst.device().osVersion, "Linux 6.1.0");
+    // Only Android reports these.
+    EXPECT_EQ(inst.device().androidApiLevel, "");
+    EXPECT_EQ(inst.device().androidVersionCode, "");
+    EXPECT_EQ(inst.device().densityDpi, "");
+
+    // A phone's profile speaks for the phone.
+    config.write("installation.json", R"({"device": {"locale": "ko_KR", "osVersion": "13",
+        "androidVersionCode": "123", "androidApiLevel": "33", "densityDpi": "420"}})");
+    inst = Installation::load(data.path(), userFile(), "de_DE.UTF-8", "Linux 6.1.0");
+    EXPECT_EQ(inst.device().locale, "ko_KR");
+    EXPECT_EQ(inst.device().osVersion, "13");
+    EXPECT_EQ(inst.device().androidVersionCode, "123");
+    EXPECT_EQ(inst.device().androidApiLevel, "33");
+    EXPECT_EQ(inst.device().densityDpi, "420");
+
+    for (const char* none : {"", "C", "POSIX", "C.UTF-8"}) {
+        EXPECT_EQ(engine::localeIdentifier(none), "") << none;
+        EXPECT_EQ(Installation::load(data.path(), config / "absent.json", none).device().locale, "") << none;
+    }
+    EXPECT_EQ(engine::localeIdentifier("de_DE"), "de_DE");
+    EXPECT_FALSE(Installation::systemVersion().empty());
+}
+
 TEST_F(InstallationTest, BadUserFileIsLoggedAndIgnored) {
     for (const char* bad : {"{\"device\": {\"model\": ", "[1, 2]", ""}) {
         config.write("installation.json", bad);

@@ -203,6 +203,7 @@ TEST(BackKeyOnAndroid, TheMenuAsksThePlatformToEndTheApp) {
     rig::Boot b(rig::androidPhone());
     b.start();
     b.host.advance(2100);
+    b.closeAnnouncement();
     EXPECT_TRUE(engine::testkit::pressBack(b.host));
     EXPECT_EQ(b.host.native().exitRequests, 1);
     EXPECT_EQ(b.exitProcessCalls, 0);

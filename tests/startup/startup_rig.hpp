@@ -78,6 +78,12 @@ struct Boot {
         host.flush();
     }
     std::string current() { return rt().scenes().currentSceneName(); }
+    // Closes the announcement that the first menu after installation shows.
+    void closeAnnouncement() {
+        if (rt().scenes().overlayName() != "scenes.clientMessage") return;
+        rt().scenes().hideOverlay();
+        host.advance(100);
+    }
 
     int exitProcessCalls = 0;
     engine::HeadlessHost host;

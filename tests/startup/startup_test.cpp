@@ -174,6 +174,7 @@ TEST(StartupRoad, OnARealAndroidPhoneAnalyticsAdvertsAndImmersiveModeStart) {
     EXPECT_EQ(b.current(), "scenes.menu");
     EXPECT_EQ(b.host.ads().count("init"), 1);
     EXPECT_EQ(b.host.ads().calls[0].arg, b.rt().installation().text("adsAppId"));
+    b.closeAnnouncement();
     b.rt().scenes().gotoScene("scenes.preview");
     b.host.flush();
     engine::testkit::pressBack(b.host);  // rebuilds the menu

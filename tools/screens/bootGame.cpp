@@ -19,6 +19,9 @@ AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepa
     kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
     registerScenes(*kept);
     if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
+    // The announcement of a fresh installation has been read; the screen
+    // "clientMessage" shows it by itself.
+    kept->settings.set("checkUpdateRelease122", true);
     if (prepare) prepare(*kept);
     ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
     ctx.host.flush();

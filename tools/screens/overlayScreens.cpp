@@ -1,8 +1,8 @@
 // Screens of riddle play's loading screen and of the overlays that stand over
 // the main menu: the loading screen with a quote, the confirmation overlay of
-// the reset (the settings screen it stands on in the game is still to come),
-// the market overlay and a dialog of the modal dialog kit, each in the tool's
-// --lang with the clock advanced past its fade.
+// the reset (over the settings screen it is asked from) and the market
+// overlay, each in the tool's --lang with the clock advanced past its fade.
+// The dialogs of the modal dialog kit are among the side screens.
 #include "screens.hpp"
 
 #include "app.hpp"
@@ -66,11 +66,12 @@ const screens::ScreenRegistration reloadRiddleLongest(
     });
 
 const screens::ScreenRegistration dialogOkBackReset(
-    "dialogOkBackReset", "the confirmation overlay asking to reset the progress", [](screens::Context& ctx) {
-        AppContext& app = onMenu(ctx);
-        DialogOkBack::open(ctx.host.runtime().scenes(),
-                           {app.languages.getTextByLanguage("sceneSetting", "reset") + "?", std::string("reset")});
-        ctx.host.advance(200);
+    "dialogOkBackReset", "the confirmation overlay asking to reset the progress, over the settings screen",
+    [](screens::Context& ctx) {
+        onMenu(ctx);
+        screens::tap(ctx, "menuSettingButton");
+        screens::tap(ctx, "menuList_settings");
+        screens::tap(ctx, "settingResetButton", 200);
     });
 
 const screens::ScreenRegistration shop("shop", "the market overlay opened from the main menu",
@@ -87,51 +88,6 @@ const screens::ScreenRegistration shopMessage(
         Shop::open(ctx.host.runtime().scenes(), {true, false, false});
         ctx.host.advance(200);
         engine::testkit::tap(ctx.host, "shopButtonCostTips");
-        ctx.host.advance(100);
-    });
-
-// A dialog of the kit laid out as the rate-app question lays it out.
-const screens::ScreenRegistration kitDialog(
-    "kitDialog", "a dialog of the modal dialog kit: three labelled buttons over a row of stars",
-    [](screens::Context& ctx) {
-        AppContext& app = onMenu(ctx);
-        const engine::ScreenBounds& s = ctx.host.runtime().screen();
-        auto text = [&app](const char* key) { return app.languages.getTextByLanguage("sceneDialogs", key); };
-        ShowDialogParams p;
-        p.sceneManager = &ctx.host.runtime().scenes();
-        p.backgroundWidth = 520;
-        p.backgroundHeight = 140;
-        p.titleText = text("textRateOurApp");
-        p.titleDeltaY = 25;
-        ImageRectParams stars;
-        stars.id = "stars";
-        stars.filename = "lib/dialogs/res/stars3.png";
-        stars.width = 340;
-        stars.height = 60;
-        stars.x = s.centerX - 170;
-        stars.y = s.centerY - 25;
-        stars.alpha = 0.2;
-        p.buttons.push_back(stars);
-        struct B {
-            const char* id;
-            const char* key;
-            double dx;
-            bool focus;
-        };
-        for (const B& b : {B{"Cancel", "buttonLeaveMeAlone", -240, false}, B{"Later", "buttonAskMeLater", -75, false},
-                           B{"OK", "buttonOkSure", 90, true}}) {
-            ImageRectParams r;
-            r.id = b.id;
-            r.name = text(b.key);
-            r.filename = "lib/dialogs/res/button.png";
-            r.width = 150;
-            r.height = 50;
-            r.x = s.centerX + b.dx;
-            r.y = s.centerY + 35;
-            r.focus = b.focus;
-            p.buttons.push_back(r);
-        }
-        app.dialogs.showDialog(p);
         ctx.host.advance(100);
     });
 

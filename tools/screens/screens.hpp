@@ -41,8 +41,9 @@ struct ScreenRegistration {
 };
 
 // Boots the game's real start-up road in the host with the interface
-// language of `ctx` as the device's, runs `prepare` on the fresh documents
-// folder and settings, then sends the application-start event. The context
+// language of `ctx` as the device's, marks the announcement of a fresh
+// installation read, runs `prepare` on the fresh documents folder and
+// settings, then sends the application-start event. The context
 // must outlive the host's rendering, so the latest one is kept by the tool.
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare = {});
 

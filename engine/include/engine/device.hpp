@@ -6,8 +6,10 @@
 // (a secret: never logged or shown).
 //
 // Form: the facts live under "device" {"environment", "model", "platform",
-// "preferredLanguage", "pixelWidth", "pixelHeight", "appName", "appVersion"};
-// every other setting is a top-level key (see data/installation.json).
+// "preferredLanguage", "locale", "osVersion", "pixelWidth", "pixelHeight",
+// "appName", "appVersion", and the facts only Android reports:
+// "androidVersionCode", "androidApiLevel", "densityDpi"}; every other setting
+// is a top-level key (see data/installation.json).
 #pragma once
 
 #include <engine/geometry.hpp>
@@ -25,10 +27,16 @@ struct DeviceFacts {
     std::string model = "Desktop";
     std::string platform = "linux";
     std::string preferredLanguage = "en";   // language code of the locale ("de", "pt-BR"...)
+    std::string locale;                      // the locale identifier ("de_DE"), "" when unknown
+    std::string osVersion;                   // the operating system and its version, "" when unknown
     int pixelWidth = 540;                    // the screen in pixels
     int pixelHeight = 960;
     std::string appName = "Quillfens riddles";
     std::string appVersion = "1.20.3";
+    // Reported by Android only; "" everywhere else (a profile may set them).
+    std::string androidVersionCode;
+    std::string androidApiLevel;
+    std::string densityDpi;  // the display's approximate density, dots per inch
 };
 
 class Installation {
@@ -36,14 +44,17 @@ public:
     Installation() = default;
     explicit Installation(Json settings) : settings_(std::move(settings)) {}
 
-    // data/installation.json, then the preferred language from the
-    // environment's locale, then the user's override file merged over both
-    // (so that a device profile in the override file decides the language).
+    // data/installation.json, then the preferred language and the locale
+    // identifier from the environment's locale and the running system's
+    // name and release, then the user's override file merged over them (so
+    // that a device profile in the override file decides the language).
     // A missing or bad override file is ignored (a bad one is logged).
     static Installation load(const std::filesystem::path& resourceDir);
-    // The same with the override file and the locale name given.
+    // The same with the override file, the locale name and the system given.
     static Installation load(const std::filesystem::path& resourceDir, const std::filesystem::path& userFile,
-                             const std::string& locale);
+                             const std::string& locale, const std::string& osVersion = "");
+    // The running system's name and release ("Linux 6.1.0-18-amd64"), "" when unknown.
+    static std::string systemVersion();
     // $XDG_CONFIG_HOME/quillfens-riddles (~/.config by default); empty
     // when neither variable names a folder.
     static std::filesystem::path userConfigDir();
@@ -74,5 +85,8 @@ private:
 // The language code of a POSIX locale name ("de_DE.UTF-8" -> "de", "pt_BR" -> "pt-BR");
 // "" for "C", "POSIX" or nothing.
 std::string languageFromLocale(const std::string& locale);
+// The locale identifier of a POSIX locale name, without codeset and modifier
+// ("de_DE.UTF-8" -> "de_DE"); "" for "C", "POSIX" or nothing.
+std::string localeIdentifier(const std::string& locale);
 
 }  // namespace engine

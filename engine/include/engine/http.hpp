@@ -28,6 +28,10 @@ struct HttpRequest {
     // is written whatever the status; a transfer that fails leaves it alone.
     std::optional<std::string> responseFile;
     bool progress = false;  // also report "progress" events while receiving
+    // Above 0: a reply body that grows beyond this many bytes ends the
+    // request with an error as soon as it does (nothing is saved), so a
+    // misbehaving server cannot fill the memory or the disk. 0: no limit.
+    std::int64_t maxResponseBytes = 0;
     // Both above 0 (ms): the connection must be up within connectTimeoutMs,
     // the whole exchange done within timeoutMs of the start.
     std::int64_t connectTimeoutMs = 10000;
@@ -47,8 +51,8 @@ struct HttpEvent {
     HttpRequestId id = 0;
     HttpPhase phase = HttpPhase::Ended;
     // Ended only: the request failed (could not connect, time-out, the
-    // connection closed without a reply, an unusable request, or the reply
-    // could not be saved to responseFile). A reply with any status, 500
+    // connection closed without a reply, an unusable request, a reply larger
+    // than maxResponseBytes, or the reply could not be saved to responseFile). A reply with any status, 500
     // included, is not an error.
     bool isError = false;
     int status = 0;             // HTTP status of the reply, 0 without one

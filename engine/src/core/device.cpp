@@ -9,6 +9,10 @@
 #include <sstream>
 #include <system_error>
 
+#if __has_include(<sys/utsname.h>)
+#include <sys/utsname.h>
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -54,7 +58,9 @@ void mergeInto(Json& target, const Json& over) {
     }
 }
 
-const char* const StringFacts[] = {"environment", "model", "platform", "preferredLanguage", "appName", "appVersion"};
+const char* const StringFacts[] = {"environment", "model",      "platform",           "preferredLanguage",
+                                   "locale",      "osVersion",  "appName",            "appVersion",
+                                   "androidVersionCode", "androidApiLevel", "densityDpi"};
 const char* const PixelFacts[] = {"pixelWidth", "pixelHeight"};
 
 bool validPixels(const Json& v) {
@@ -94,6 +100,27 @@ bool allDigits(const std::string& s) {
 }
 
 }  // namespace
+
+std::string localeIdentifier(const std::string& locale) {
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    if (name == "C" || name == "POSIX") return "";
+    return name;
+}
+
+std::string Installation::systemVersion() {
+#if __has_include(<sys/utsname.h>)
+    utsname u{};
+    if (::uname(&u) != 0) return "";
+    std::string v = u.sysname;
+    if (u.release[0] != '\0') {
+        v += ' ';
+        v += u.release;
+    }
+    return v;
+#else
+    return "";
+#endif
+}
 
 std::string languageFromLocale(const std::string& locale) {
     // "language[_territory][.codeset][@modifier]"
@@ -145,10 +172,11 @@ std::string Installation::environmentLocale() {
 }
 
 Installation Installation::load(const fs::path& resourceDir) {
-    return load(resourceDir, userOverrideFile(), environmentLocale());
+    return load(resourceDir, userOverrideFile(), environmentLocale(), systemVersion());
 }
 
-Installation Installation::load(const fs::path& resourceDir, const fs::path& userFile, const std::string& locale) {
+Installation Installation::load(const fs::path& resourceDir, const fs::path& userFile, const std::string& locale,
+                                const std::string& osVersion) {
     FileState state;
     fs::path shipped = resourceDir / "installation.json";
     Json settings = readObject(shipped, state);
@@ -158,6 +186,8 @@ Installation Installation::load(const fs::path& resourceDir, const fs::path& use
 
     std::string language = languageFromLocale(locale);
     if (!language.empty()) inst.apply(Json{{"device", {{"preferredLanguage", language}}}});
+    if (std::string id = localeIdentifier(locale); !id.empty()) inst.apply(Json{{"device", {{"locale", id}}}});
+    if (!osVersion.empty()) inst.apply(Json{{"device", {{"osVersion", osVersion}}}});
 
     if (!userFile.empty()) {
         Json over = readObject(userFile, state);
@@ -198,6 +228,11 @@ DeviceFacts Installation::device() const {
     str("preferredLanguage", facts.preferredLanguage);
     str("appName", facts.appName);
     str("appVersion", facts.appVersion);
+    str("locale", facts.locale);
+    str("osVersion", facts.osVersion);
+    str("androidVersionCode", facts.androidVersionCode);
+    str("androidApiLevel", facts.androidApiLevel);
+    str("densityDpi", facts.densityDpi);
     px("pixelWidth", facts.pixelWidth);
     px("pixelHeight", facts.pixelHeight);
     return facts;

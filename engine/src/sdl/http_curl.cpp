@@ -144,6 +144,7 @@ struct CurlHttp::Transfer {
     int status = 0;
     bool beganSent = false;
     bool finished = false;        // libcurl is done (or never started): Ended is due
+    bool tooLarge = false;        // the body outgrew request.maxResponseBytes
     CURLcode result = CURLE_OK;
     std::string setupError;       // the request could not be handed to libcurl
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -175,8 +176,16 @@ struct CurlHttp::Transfer {
     }
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
-        static_cast<Transfer*>(self)->body.append(data, size * count);
-        return size * count;
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::size_t length = size * count;
+        const std::int64_t limit = transfer->request.maxResponseBytes;
+        if (limit > 0 && static_cast<std::int64_t>(transfer->body.size() + length) > limit) {
+            transfer->tooLarge = true;
+            transfer->body.clear();
+            return 0;  // makes libcurl stop with CURLE_WRITE_ERROR
+        }
+        transfer->body.append(data, length);
+        return length;
     }
 
     // Builds the libcurl handle; the reason when the request cannot be sent.
@@ -344,6 +353,13 @@ void CurlHttp::finish(Transfer& transfer, HttpEvent& event) {
     if (!transfer.setupError.empty()) {
         event.isError = true;
         event.errorText = transfer.setupError;
+        return;
+    }
+    if (transfer.tooLarge) {
+        event.isError = true;
+        event.errorText = "the reply is larger than ";
+        event.errorText += std::to_string(transfer.request.maxResponseBytes);
+        event.errorText += " bytes";
         return;
     }
     if (transfer.result != CURLE_OK) {

@@ -233,8 +233,19 @@ void Dialogs::applyFocus(KitButton& b, bool focus) {
     b.image->brightness = focus ? FocusBrightness : 0;
 }
 
+Json Dialogs::removeStatistics() { return Json{{"status", "idle"}, {"table", Json::array()}}; }
+
+std::int64_t Dialogs::getCountFromStatistics(const Json& record) {
+    std::int64_t sum = 0;
+    if (!record.is_object() || !record.contains("table") || !record["table"].is_array()) return 0;
+    for (const Json& e : record["table"]) {
+        if (e.is_object() && e.contains("count") && e["count"].is_number_integer()) sum += e["count"].get<std::int64_t>();
+    }
+    return sum;
+}
+
 Json Dialogs::checkedStatistics(const std::optional<Json>& loaded) {
-    Json fresh = Json{{"status", "idle"}, {"table", Json::array()}};
+    Json fresh = removeStatistics();
     if (!loaded) return fresh;
     const Json& r = *loaded;
     bool ok = r.is_object() && r.contains("status") && r["status"].is_string() && r.contains("table") &&

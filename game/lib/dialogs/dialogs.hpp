@@ -170,6 +170,10 @@ public:
     static void addStatistic(engine::Json& table, const LocalTime& today);
     static void sortStatistics(engine::Json& table);
     static void outDeadRecords(engine::Json& table, std::size_t keep = 10);
+    // A new record: {"status": "idle", "table": []}.
+    static engine::Json removeStatistics();
+    // The sum of `count` over the record's table.
+    static std::int64_t getCountFromStatistics(const engine::Json& record);
     // A record of the right form, or {"status": "idle", "table": []}.
     static engine::Json checkedStatistics(const std::optional<engine::Json>& loaded);
 

@@ -16,3 +16,15 @@ double fitText(engine::Text& text, double maxWidth, double maxHeight, double min
     }
     return size;
 }
+
+double fitLabel(engine::Text& text, double size, double maxWidth, double maxHeight, double lineMinSize,
+                double minSize) {
+    text.setWrapWidth(0);
+    text.setFontSize(size);
+    const double line = fitText(text, maxWidth, maxHeight, lineMinSize);
+    const engine::Size s = text.size();
+    if (s.width <= maxWidth && s.height <= maxHeight) return line;
+    text.setWrapWidth(maxWidth);
+    text.setFontSize(lineMinSize);
+    return fitText(text, 0, maxHeight, minSize);
+}

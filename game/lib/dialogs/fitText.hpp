@@ -11,3 +11,10 @@ class Text;
 // text keeps its wrapping width, so only its height can shrink. Gives the
 // size set.
 double fitText(engine::Text& text, double maxWidth, double maxHeight, double minSize);
+
+// Fits a label to a box of `maxWidth` by `maxHeight`: from `size`, on one
+// line while it fits at `lineMinSize` or larger; otherwise wrapped to
+// `maxWidth` and set smaller until its lines fit the height, down to
+// `minSize`. Gives the size set.
+double fitLabel(engine::Text& text, double size, double maxWidth, double maxHeight, double lineMinSize,
+                double minSize);

@@ -13,6 +13,15 @@ void showFreshOverlay(engine::SceneManager& scenes, const std::string& name, std
     scenes.showOverlay(name, std::move(o));
 }
 
+void gotoFreshScene(engine::SceneManager& scenes, const std::string& name, std::any params) {
+    scenes.removeScene(name);
+    engine::SceneOptions o;
+    o.effect = engine::SceneEffect::CrossFade;
+    o.time = 60;
+    o.params = std::move(params);
+    scenes.gotoScene(name, std::move(o));
+}
+
 engine::RectObject& newDimLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,
                                 const std::string& name) {
     engine::RectObject& dim = display.newRect(parent, (screen.minX + screen.maxX) / 2, (screen.minY + screen.maxY) / 2,

@@ -17,6 +17,8 @@ struct ScreenBounds;
 
 // Removes the overlay `name` and shows it afresh, modal, with a 60 ms fade.
 void showFreshOverlay(engine::SceneManager& scenes, const std::string& name, std::any params);
+// Removes the scene `name` and goes to it afresh with a 60 ms cross-fade.
+void gotoFreshScene(engine::SceneManager& scenes, const std::string& name, std::any params = {});
 
 // The visible screen in the background colour at alpha 0.7; touches and taps
 // on it stop there.
