@@ -410,8 +410,13 @@ TEST(PlayScreen, TheSolversThreeCallsMakeOneMove) {
 
 // --- nothing of the screen outlives it ---
 
+// The main menu greets a fresh installation with the makers' announcement;
+// these tests look for what the play screen itself leaves behind.
+void seenTheAnnouncement(fixtures::PlayHost& ph) { ph.app().settings.set("checkUpdateRelease122", true); }
+
 TEST(PlayScreen, SaveAndDownloadThenTheBackKeyLeavesTheMainMenuBare) {
     fixtures::PlayHost ph;
+    seenTheAnnouncement(ph);
     Riddle& r = ph.open(ph.thematic(1));
     ASSERT_TRUE(testkit::tap(ph.host(), "menuButton"));
     ph.host().advance(100);
@@ -427,6 +432,7 @@ TEST(PlayScreen, SaveAndDownloadThenTheBackKeyLeavesTheMainMenuBare) {
 
 TEST(PlayScreen, ASolvedBoardThenTheBackKeyLeavesTheMainMenuBare) {
     fixtures::PlayHost ph;
+    seenTheAnnouncement(ph);
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
     for (int cell = 1; cell < 25; ++cell) setCell(r, cell, correctIndex(params->riddleData, cell));
@@ -440,6 +446,7 @@ TEST(PlayScreen, ASolvedBoardThenTheBackKeyLeavesTheMainMenuBare) {
 
 TEST(PlayScreen, NoHandBackOfTheScreenFiresAfterItHides) {
     fixtures::PlayHost ph;
+    seenTheAnnouncement(ph);
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
     for (int cell = 1; cell <= 25; ++cell) setCell(r, cell, correctIndex(params->riddleData, cell));
