@@ -337,6 +337,7 @@ TEST(RiddleCheck, FactsOfOneLanguageBindOnlyItsRecords) {
     // Russian records store every condition's keys action first.
     auto ru = twinOf(78, "Загадка #78 Суперкары", "Вопрос:", "Подсказки:");
     ru["data"][1]["name"] = "Читатели журнала выбрали пять суперкаров.";
+    ru["data"][3]["name"] = "На каком месте в списке стоит Ванта (Кессель)?";
     auto p = checkLibrary(withRecord(english, "riddle_ru_78.json", ru), files::facts());
     EXPECT_TRUE(reports(p, "stores its keys in another order than the records of its language, action first")) << listed(p);
     for (auto& c : ru["riddle_model"]["conditions"]) {
