@@ -22,7 +22,7 @@ constexpr double ButtonSize = 50;
 constexpr std::int64_t StoreDelayMs = 60;
 
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
-    static const auto sheet = engine::ImageSheet::grid("img/setting/checkboxSheet.png", 66, 66, 4, {132, 132});
+    static const auto sheet = engine::ImageSheet::grid("img/setting/checkboxSheet.png", 100, 100, 2, {200, 100});
     return sheet;
 }
 
@@ -165,24 +165,27 @@ engine::Switch& ConsoleForm::checkbox(const std::string& label, const std::strin
 void ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
                           const std::vector<std::function<void()>>& actions) {
     engine::Runtime& rt = scene_.runtime();
+    // Side by side where they fit; a narrow screen stacks them.
+    const bool stacked = !wide_ && labelsAndNames.size() > 1;
     const double gap = 16;
-    const double n = static_cast<double>(labelsAndNames.size());
+    const double n = stacked ? 1 : static_cast<double>(labelsAndNames.size());
     const double w = (width_ - gap * (n - 1)) / n;
     for (std::size_t i = 0; i < labelsAndNames.size(); ++i) {
         engine::ShapeButtonOptions b;
         b.id = labelsAndNames[i].second;
-        b.x = w / 2 + static_cast<double>(i) * (w + gap);
+        b.x = stacked ? width_ / 2 : w / 2 + static_cast<double>(i) * (w + gap);
         b.y = y_ + 30;
         b.width = w;
         b.height = 46;
         b.label.text = labelsAndNames[i].first;
-        b.label.fontSize = wide_ || n == 1 ? 21 : 16;
+        b.label.fontSize = 21;
         std::function<void()> act = i < actions.size() ? actions[i] : std::function<void()>();
         b.callbacks.onRelease = [act](const engine::ButtonEvent&) {
             if (act) act();
         };
         engine::Button& button = engine::newShapeButton(rt, *content_, b);
         button.name = b.id;
+        if (stacked && i + 1 < labelsAndNames.size()) y_ += 60;
     }
     y_ += 76;
 }
