@@ -237,7 +237,7 @@ TEST(RiddleFacts, RowsResolveByNumberAndLanguage) {
     // Facts about texts add up: the number's own and the language's.
     EXPECT_EQ(f.forRecord("en", 53).values.size(), 4u);
     EXPECT_EQ(f.forRecord("es", 53).values.size(), 2u);
-    EXPECT_EQ(f.forRecord("fr", 145).texts.size(), 2u);
+    EXPECT_EQ(f.forRecord("fr", 145).texts.size(), 5u);  // four of French, one of the number
     EXPECT_EQ(f.forRecord("ru", 78).conditionKeys->front(), "action");
     EXPECT_EQ(f.forRecord("uk", 78).conditionKeys->front(), "action");
     EXPECT_EQ(f.forRecord("uk", 328).conditionKeys->front(), "attribute1");
