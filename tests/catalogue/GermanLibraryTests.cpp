@@ -2,7 +2,7 @@
 // road over the shipped data: the catalogue marks the numbers German lacks,
 // riddle 6 plays with its continuation rows marked apart, and a board saved
 // on a German riddle comes back under English with the same cells and marks.
-#include "CatalogueRig.hpp"
+#include "LibraryPlay.hpp"
 
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
@@ -23,42 +23,12 @@ rig::Options german() {
     return o;
 }
 
-// The board's hint marks, hint row by hint row.
-std::vector<int> marks(const Riddle& r) {
-    std::vector<int> out;
-    for (const auto& e : r.session().board().riddleList)
-        if (e.checkbox) out.push_back(e.checkImageRect);
-    return out;
-}
+using library::marks;
+using library::playRiddle;
+using library::tapValue;
 
 struct GermanLibrary : ::testing::Test {
     rig::TempDir documents{"documents"};
-
-    // From the catalogue's first page through the details screen and the
-    // loading screen to the play screen of riddle `n` (on page 1).
-    Riddle& play(rig::Game& g, int n) {
-        g.tap("menuThematicRiddlesButton");
-        EXPECT_EQ(g.current(), "scenes.levels");
-        g.tap("levelTileCard" + std::to_string(n));
-        EXPECT_EQ(g.current(), "scenes.detailsRiddle");
-        g.tap("detailsPlayButton", 100);
-        g.host().advance(9200);  // the loading screen's quote stands 9000 ms
-        EXPECT_EQ(g.current(), Riddle::Name);
-        g.host().advance(500);
-        auto* r = dynamic_cast<Riddle*>(g.rt().scenes().findScene(Riddle::Name));
-        if (!r) throw std::runtime_error("no play screen");
-        return *r;
-    }
-
-    // A cell set by taps: the cell, then the value of the category entry with `position`.
-    static void tapValue(rig::Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
-        const int id = (row - 1) * 5 + column;
-        const int index = table.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(position - 1)).index;
-        g.tap("cellBackground" + std::to_string(id), 100);
-        ASSERT_EQ(g.rt().scenes().overlayName(), "scenes.activity") << id;
-        g.tap("activityRowText" + std::to_string(index), 100);
-        ASSERT_NE(g.rt().scenes().overlayName(), "scenes.activity") << id;
-    }
 };
 
 }  // namespace
@@ -91,7 +61,7 @@ TEST_F(GermanLibrary, TheCatalogueMarksEveryNumberGermanLacks) {
 TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
     rig::Game g(shipped(), documents.path(), german());
     g.start();
-    Riddle& r = play(g, 6);
+    Riddle& r = playRiddle(g, 6);
     const riddles::RiddleRecord& record = r.params().riddleData;
     ASSERT_EQ(record.data.at(5).name.rfind("01. ", 0), 0u);
     ASSERT_FALSE(riddles::hintNumber(record.data.at(6).name));  // "und der Bäcker ..."
@@ -136,7 +106,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
     std::vector<int> cells;
     std::vector<int> before;
     {
-        Riddle& r = play(g, 6);
+        Riddle& r = playRiddle(g, 6);
         const riddles::CategoryTable table = r.params().riddleData.categoryes;
         ASSERT_EQ(r.params().riddleData.data.front().name, "Rätsel #6 Berliner Nachbarn");
         tapValue(g, table, 3, 1, 2);  // Bäcker
@@ -154,7 +124,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
     // The player turns the interface to English.
     g.app().thisLanguage = "en";
     g.app().settings.set("language", "en");
-    Riddle& r = play(g, 6);
+    Riddle& r = playRiddle(g, 6);
     ASSERT_EQ(r.params().riddleData.data.front().name.rfind("Riddle #6 ", 0), 0u);
     EXPECT_EQ(r.session().board().mas_index, cells);
     EXPECT_EQ(marks(r), before);
