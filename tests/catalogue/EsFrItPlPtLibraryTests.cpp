@@ -3,12 +3,7 @@
 // catalogue marks every number the language lacks and no other, one riddle of
 // each language plays to the result in its language, and a board saved under
 // one language comes back under another with the same cells and marks.
-#include "CatalogueRig.hpp"
-
-#include "lib/riddles/Items.hpp"
-#include "scenes/riddle.hpp"
-
-#include <engine/testkit.hpp>
+#include "LibraryRoad.hpp"
 
 #include <algorithm>
 #include <map>
@@ -16,63 +11,18 @@
 
 namespace {
 
-constexpr int Riddles = 331;
-constexpr int TilesPerPage = 15;
+using rig::marks;
+using rig::openCatalogueAt;
+using rig::pageOf;
+using rig::playRiddle;
+using rig::speaking;
+using rig::switchLanguage;
+using rig::tapValue;
 
-const rig::Resources& shipped() {
-    static const rig::Resources r;
-    return r;
-}
+constexpr int Riddles = rig::CatalogueRiddles;
+constexpr int TilesPerPage = rig::TilesPerPage;
 
-rig::Options speaking(const std::string& language) {
-    rig::Options o;
-    o.language = language;
-    return o;
-}
-
-// The board's hint marks, hint row by hint row.
-std::vector<int> marks(const Riddle& r) {
-    std::vector<int> out;
-    for (const auto& e : r.session().board().riddleList)
-        if (e.checkbox) out.push_back(e.checkImageRect);
-    return out;
-}
-
-int pageOf(int number) { return (number - 1) / TilesPerPage + 1; }
-
-// From the main menu into the thematic catalogue, on the page of `number`
-// (the catalogue remembers its page, so it is first turned back to page 1).
-void openCatalogueAt(rig::Game& g, int number) {
-    g.tap("menuThematicRiddlesButton");
-    ASSERT_EQ(g.current(), "scenes.levels");
-    for (int i = 1; i < pageOf(Riddles); ++i) g.tap("levelsPrevPage", 50);
-    for (int page = 1; page < pageOf(number); ++page) g.tap("levelsNextPage");
-    ASSERT_TRUE(g.shown("levelTileCard" + std::to_string(number))) << number;
-}
-
-// Through the details screen and the loading screen to the play screen of `number`.
-Riddle& playRiddle(rig::Game& g, int number) {
-    openCatalogueAt(g, number);
-    g.tap("levelTileCard" + std::to_string(number));
-    EXPECT_EQ(g.current(), "scenes.detailsRiddle");
-    g.tap("detailsPlayButton", 100);
-    g.host().advance(9200);  // the loading screen's quote stands 9000 ms
-    EXPECT_EQ(g.current(), Riddle::Name);
-    g.host().advance(500);
-    auto* r = dynamic_cast<Riddle*>(g.rt().scenes().findScene(Riddle::Name));
-    if (!r) throw std::runtime_error("no play screen");
-    return *r;
-}
-
-// A cell set by taps: the cell, then the value of the category entry with `position`.
-void tapValue(rig::Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
-    const int id = (row - 1) * 5 + column;
-    const int index = table.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(position - 1)).index;
-    g.tap("cellBackground" + std::to_string(id), 100);
-    ASSERT_EQ(g.rt().scenes().overlayName(), "scenes.activity") << id;
-    g.tap("activityRowText" + std::to_string(index), 100);
-    ASSERT_NE(g.rt().scenes().overlayName(), "scenes.activity") << id;
-}
+const rig::Resources& shipped() { return rig::shippedResources(); }
 
 // Whether a cell's text shows `name`: whole, or shortened to its opening and "..".
 bool showsName(const std::string& cell, const std::string& name) {
@@ -80,13 +30,6 @@ bool showsName(const std::string& cell, const std::string& name) {
     const std::string mark = "..";
     if (cell.size() <= mark.size() || cell.compare(cell.size() - mark.size(), mark.size(), mark) != 0) return false;
     return name.rfind(cell.substr(0, cell.size() - mark.size()), 0) == 0;
-}
-
-void switchLanguage(rig::Game& g, const std::string& language) {
-    g.rt().scenes().gotoScene("scenes.menu");
-    g.host().advance(300);
-    g.app().thisLanguage = language;
-    g.app().settings.set("language", language);
 }
 
 struct Library {
