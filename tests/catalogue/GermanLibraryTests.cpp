@@ -2,33 +2,23 @@
 // road over the shipped data: the catalogue marks the numbers German lacks,
 // riddle 6 plays with its continuation rows marked apart, and a board saved
 // on a German riddle comes back under English with the same cells and marks.
-#include "LibraryPlay.hpp"
+#include "LibraryRoad.hpp"
 
 #include "lib/riddles/HintRows.hpp"
-#include "lib/riddles/Items.hpp"
-#include "scenes/riddle.hpp"
-
-#include <engine/testkit.hpp>
 
 namespace {
 
-const rig::Resources& shipped() {
-    static const rig::Resources r;
-    return r;
-}
+using rig::marks;
+using rig::tapValue;
 
-rig::Options german() {
-    rig::Options o;
-    o.language = "de";
-    return o;
-}
+const rig::Resources& shipped() { return rig::shippedResources(); }
 
-using library::marks;
-using library::playRiddle;
-using library::tapValue;
+rig::Options german() { return rig::speaking("de"); }
 
 struct GermanLibrary : ::testing::Test {
     rig::TempDir documents{"documents"};
+
+    Riddle& play(rig::Game& g, int n) { return rig::playRiddle(g, n); }
 };
 
 }  // namespace
@@ -61,7 +51,7 @@ TEST_F(GermanLibrary, TheCatalogueMarksEveryNumberGermanLacks) {
 TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
     rig::Game g(shipped(), documents.path(), german());
     g.start();
-    Riddle& r = playRiddle(g, 6);
+    Riddle& r = play(g, 6);
     const riddles::RiddleRecord& record = r.params().riddleData;
     ASSERT_EQ(record.data.at(5).name.rfind("01. ", 0), 0u);
     ASSERT_FALSE(riddles::hintNumber(record.data.at(6).name));  // "und der Bäcker ..."
@@ -106,7 +96,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
     std::vector<int> cells;
     std::vector<int> before;
     {
-        Riddle& r = playRiddle(g, 6);
+        Riddle& r = play(g, 6);
         const riddles::CategoryTable table = r.params().riddleData.categoryes;
         ASSERT_EQ(r.params().riddleData.data.front().name, "Rätsel #6 Berliner Nachbarn");
         tapValue(g, table, 3, 1, 2);  // Bäcker
@@ -124,7 +114,7 @@ TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
     // The player turns the interface to English.
     g.app().thisLanguage = "en";
     g.app().settings.set("language", "en");
-    Riddle& r = playRiddle(g, 6);
+    Riddle& r = play(g, 6);
     ASSERT_EQ(r.params().riddleData.data.front().name.rfind("Riddle #6 ", 0), 0u);
     EXPECT_EQ(r.session().board().mas_index, cells);
     EXPECT_EQ(marks(r), before);

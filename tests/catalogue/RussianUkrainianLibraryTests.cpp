@@ -3,7 +3,7 @@
 // the language lacks, a riddle of each plays to its result, a priced riddle
 // opens for coins in every language at once, and a board saved under one of
 // the two languages comes back under the other with the same cells and marks.
-#include "LibraryPlay.hpp"
+#include "LibraryRoad.hpp"
 
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
@@ -27,12 +27,11 @@ rig::Options speaking(const std::string& language) {
     return o;
 }
 
-constexpr int Pages = (331 + library::TilesPerPage - 1) / library::TilesPerPage;
+constexpr int Pages = (331 + rig::TilesPerPage - 1) / rig::TilesPerPage;
 
-using library::details;
-using library::marks;
-using library::playRiddle;
-using library::tapValue;
+using rig::marks;
+using rig::playRiddle;
+using rig::tapValue;
 
 struct Library {
     std::string language;
@@ -97,7 +96,7 @@ TEST_F(LanguageLibrary, TheCatalogueMarksEveryNumberTheLanguageLacks) {
         std::set<int> own;
         for (int page = 1; page <= Pages; ++page) {
             if (page > 1) g.tap("levelsNextPage");
-            for (int n = library::TilesPerPage * (page - 1) + 1; n <= std::min(331, library::TilesPerPage * page); ++n) {
+            for (int n = rig::TilesPerPage * (page - 1) + 1; n <= std::min(331, rig::TilesPerPage * page); ++n) {
                 ASSERT_TRUE(g.shown("levelTileCard" + std::to_string(n))) << n;
                 if (g.shown("levelTileTeaser" + std::to_string(n))) {
                     EXPECT_EQ(g.text("levelTileTeaser" + std::to_string(n)), "Тизер (En)") << n;
@@ -178,7 +177,7 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
             rig::Game g(shipped(), docs.path(), speaking(c.language));
             g.start();
             g.app().settings.set("countCoins", 12);
-            details(g, c.number);
+            rig::openDetails(g, c.number);
             EXPECT_TRUE(g.shown("detailsLock"));
             EXPECT_EQ(g.text("detailsPrice"), "10");
             EXPECT_FALSE(button(g, "detailsPlayButton").isEnabled());
@@ -206,7 +205,7 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
             g.start();
             g.app().thisLanguage = later;
             g.app().settings.set("language", later);
-            details(g, c.number);
+            rig::openDetails(g, c.number);
             EXPECT_FALSE(g.shown("detailsLock"));
             EXPECT_TRUE(masked(g).empty());
             EXPECT_TRUE(button(g, "detailsPlayButton").isEnabled());
