@@ -27,6 +27,8 @@
 #include "scenes/menuList.hpp"
 #include "scenes/setting.hpp"
 #include "scenes/symbolicHintHelp.hpp"
+#include "scenes/menuSymbolicsRiddles.hpp"
+#include "scenes/dynamicSymbolicsRiddles.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -70,6 +72,9 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });
+    scenes.registerScene(MenuSymbolicsRiddles::Name, [&app] { return std::make_unique<MenuSymbolicsRiddles>(app); });
+    scenes.registerScene(DynamicSymbolicsRiddles::Name,
+                         [&app] { return std::make_unique<DynamicSymbolicsRiddles>(app); });
     scenes.registerScene(About::Name, [&app] { return std::make_unique<About>(app); });
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });
