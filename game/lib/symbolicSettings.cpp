@@ -1,5 +1,6 @@
 #include "lib/symbolicSettings.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,28 @@ void SymbolicSettings::associateTemplate(int level, int number) {
     }
     if (!member(json_, "numbersRiddlesTemplates").is_array()) json_["numbersRiddlesTemplates"] = engine::Json::array();
     json_["numbersRiddlesTemplates"].push_back(engine::Json{{"level", level}, {"numberCategoryTemplateRiddles", number}});
+}
+
+SettingsChoice choiceOf(const SymbolicSettings& settings, const SettingsRanges& r) {
+    SettingsChoice c;
+    c.countColumns = std::clamp(settings.countColumns(), 1, std::max(1, r.countColumnsMax));
+    c.type = settings.typeCategories().value_or(SourceType::Template);
+    if (c.type == SourceType::Users && r.usersCount == 0) c.type = SourceType::Thematic;
+    c.thematic = std::clamp(settings.numberCategoryThematicsRiddles(), 1, std::max(1, r.countRiddles));
+    c.users = std::clamp(settings.numberCategoryUsersRiddles(), 1, usersMaximum(r));
+    c.templateNumber = std::clamp(settings.numberCategoryTemplateRiddles(), 1, std::max(1, r.countTemplateRiddles));
+    return c;
+}
+
+void storeChoice(SymbolicSettings& settings, const SettingsChoice& choice, int level) {
+    settings.setNumber("numberCategoryThematicsRiddles", choice.thematic);
+    settings.setNumber("numberCategoryUsersRiddles", choice.users);
+    settings.setNumber("numberCategoryTemplateRiddles", choice.templateNumber);
+    const int select = settings.typeSelectTemplateRiddles();
+    settings.setNumber("typeSelectTemplateRiddles", select);
+    if (select == 1) settings.associateTemplate(level, choice.templateNumber);
+    settings.setTypeCategories(choice.type);
+    settings.setNumber("countColumns", choice.countColumns);
 }
 
 }  // namespace symbolic

@@ -71,6 +71,39 @@ private:
     engine::Json json_;
 };
 
+// What the settings screen edits: one choice for every static symbolic
+// riddle (columns, source type, thematic and users' numbers) and the
+// template of the riddle being edited.
+struct SettingsChoice {
+    int countColumns = 1;
+    SourceType type = SourceType::Template;
+    int thematic = 1;
+    int users = 1;
+    int templateNumber = 1;
+};
+
+struct SettingsRanges {
+    int countColumnsMax = 5;
+    int countRiddles = 331;
+    int countTemplateRiddles = 4;
+    int usersCount = 0;  // riddles in the users' list
+};
+
+// The users' numbers a slider can offer: 1 to the list's length, and just 1
+// while the list is empty.
+inline int usersMaximum(const SettingsRanges& r) { return r.usersCount > 0 ? r.usersCount : 1; }
+
+// The choice the settings screen opens with: an absent (or unknown) source
+// type shows riddle templates; a users' type with no users' riddle to lend
+// shows the thematic source the riddles are then made from; every number
+// is brought inside its range.
+SettingsChoice choiceOf(const SymbolicSettings& settings, const SettingsRanges& ranges);
+
+// The settings as the screen leaves them: the three numbers, the source type
+// and the columns of `choice`; `typeSelectTemplateRiddles` as read (1 when
+// absent); and, when that is 1, riddle `level`'s template association.
+void storeChoice(SymbolicSettings& settings, const SettingsChoice& choice, int level);
+
 // A stored value as a whole number: an integer, or a floating number that is
 // whole; nothing for anything else.
 std::optional<int> wholeNumber(const engine::Json& value);

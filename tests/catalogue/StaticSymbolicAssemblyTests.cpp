@@ -15,6 +15,7 @@
 #include <engine/files.hpp>
 
 #include <filesystem>
+#include <unistd.h>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -82,7 +83,9 @@ class StaticAssembly : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("static-symbolic-") + info->name());
+        // The process id keeps apart runs of other checkouts on the same machine.
+        root_ = fs::temp_directory_path() /
+                (std::string("static-symbolic-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "docs/symbolicRiddles/riddles");
         fs::create_directories(root_ / "docs/usersRiddles/riddles");
