@@ -1,11 +1,13 @@
 #include "lib/staticSymbolicAssembly.hpp"
 
+#include "lib/appContext.hpp"
 #include "lib/keepAside.hpp"
 #include "lib/play/symbolicHint.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/humanReadableText.hpp"
 
 #include <engine/log.hpp>
+#include <engine/runtime.hpp>
 
 #include <algorithm>
 
@@ -121,6 +123,22 @@ ConditionTexts templateTexts(const riddles::CategoryTable& table, const Template
 }
 
 }  // namespace
+
+StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater) {
+    engine::Runtime& rt = app.runtime;
+    return {rt.files(),
+            app.calendar,
+            app.riddleLibrary,
+            app.sklets,
+            templater,
+            rt.random(),
+            app.thisLanguage.value_or(""),
+            {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
+             app.languages.getTextByLanguage("riddle", "hints")},
+            app.constants.countRiddles,
+            app.constants.countColumnsMax,
+            app.constants.countTemplateRiddles};
+}
 
 std::string storedRiddleFile(int level) { return "symbolicRiddles/riddles/" + std::to_string(level) + ".json"; }
 

@@ -32,6 +32,8 @@
 #include <random>
 #include <string>
 
+struct AppContext;
+
 namespace symbolic {
 
 // The stored record of riddle `level`, relative to the documents folder.
@@ -51,6 +53,9 @@ struct StaticAssemblyContext {
     int countColumnsMax = 5;
     int countTemplateRiddles = 4;
 };
+
+// The game's own sources, current language and row texts, with `templater`.
+StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater);
 
 // The riddle that lends a symbolic riddle its categories, as it was found.
 struct SourceRiddle {

@@ -52,19 +52,7 @@ void DetailsRiddle::create(const std::any& params) {
     // The record, kept in the parameters for play and for the screens this one hands them to.
     engine::Runtime& rt = runtime();
     Templater templater(rt.files(), app_.calendar, rt.random(), app_.languages, app_.constants.countTemplateRiddles);
-    const symbolic::StaticAssemblyContext symbolicContext{
-        rt.files(),
-        app_.calendar,
-        app_.riddleLibrary,
-        app_.sklets,
-        templater,
-        rt.random(),
-        app_.thisLanguage.value_or(""),
-        {app_.languages.getTextByLanguage("riddle", "riddle"), app_.languages.getTextByLanguage("riddle", "question"),
-         app_.languages.getTextByLanguage("riddle", "hints")},
-        app_.constants.countRiddles,
-        app_.constants.countColumnsMax,
-        app_.constants.countTemplateRiddles};
+    const symbolic::StaticAssemblyContext symbolicContext = symbolic::staticAssemblyContext(app_, templater);
     details::AssemblySources sources{app_.riddleLibrary, app_.linksVideoSolving, app_.thisLanguage.value_or(""),
                                      [&rt](const std::string& relative) {
                                          return rt.files().readText(rt.files().documentsPath(relative));

@@ -334,30 +334,10 @@ void StaticSymbolicsRiddles::chooseType(const std::string& id) {
     updateVisibleSliderToCategories();
 }
 
-namespace {
-
-symbolic::StaticAssemblyContext sourceContext(AppContext& app, Templater& templater) {
-    engine::Runtime& rt = app.runtime;
-    return {rt.files(),
-            app.calendar,
-            app.riddleLibrary,
-            app.sklets,
-            templater,
-            rt.random(),
-            app.thisLanguage.value_or(""),
-            {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
-             app.languages.getTextByLanguage("riddle", "hints")},
-            app.constants.countRiddles,
-            app.constants.countColumnsMax,
-            app.constants.countTemplateRiddles};
-}
-
-}  // namespace
-
 void StaticSymbolicsRiddles::updateStatus() {
     bool sentences = true;
     if (choice_.type != symbolic::SourceType::Template) {
-        auto source = symbolic::loadSource(choice_.type, currentNumber(), level_, sourceContext(app_, *templater_),
+        auto source = symbolic::loadSource(choice_.type, currentNumber(), level_, symbolic::staticAssemblyContext(app_, *templater_),
                                            choice_.thematic);
         const auto& patterns = source ? source.value().record.generateTexts : std::nullopt;
         sentences = patterns && patterns->flagGenerateTexts.value_or(false);
@@ -372,7 +352,7 @@ void StaticSymbolicsRiddles::buildPreview() {
     preview_->name = "staticSymbolicsPreview";
     const int number = currentNumber();
     previewShows_ = std::make_pair(choice_.type, number);
-    auto source = symbolic::loadSource(choice_.type, number, level_, sourceContext(app_, *templater_), choice_.thematic);
+    auto source = symbolic::loadSource(choice_.type, number, level_, symbolic::staticAssemblyContext(app_, *templater_), choice_.thematic);
     if (!source) {
         engine::log::warn("staticSymbolicsRiddles: " + source.error());
         return;
