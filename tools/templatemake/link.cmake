@@ -1,0 +1,2 @@
+target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json)
+target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
