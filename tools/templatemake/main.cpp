@@ -1,7 +1,10 @@
 // templatemake: writes the riddle templates the game ships from their source
 // form under content/templates/.
 //
-//   templatemake [SOURCE_FOLDER] [DATA_FOLDER]
+//   templatemake [--check] [SOURCE_FOLDER] [DATA_FOLDER]
+//
+// With --check nothing is written: every template the source makes must
+// already stand in DATA_FOLDER exactly as it would be written.
 //
 // SOURCE_FOLDER (content/templates) holds frames.json, the sentence frames of
 // each language, and template_<n>.json, one per template number:
@@ -26,6 +29,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -98,6 +102,11 @@ std::string make(const json& ids, const json& source, const json& frames, json& 
     for (int a = 1; a <= 5; ++a)
         hints.push_back({{"key", key(a, 0, "oneHouse")}, {"template", fill(frames["oneHouse"], c[a], nullptr, house)},
                          {"c1", c[a].id}, {"c2", house}, {"action", "oneHouse"}});
+    for (const auto& h : hints) {
+        const std::string text = h["template"].get<std::string>();
+        for (const char* slot : {"{rel", "{pred", "{house}"})
+            if (text.find(slot) != std::string::npos) return "the frame slot " + std::string(slot) + "... is not filled in \"" + text + "\"";
+    }
     out["riddleParams"] = params;
     out["catIds"] = catIds;
     out["catData"] = catData;
@@ -109,8 +118,15 @@ std::string make(const json& ids, const json& source, const json& frames, json& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path sourceDir = argc > 1 ? fs::path(argv[1]) : fs::path(QF_SOURCE_DIR) / "content/templates";
-    const fs::path dataDir = argc > 2 ? fs::path(argv[2]) : fs::path(QF_SOURCE_DIR) / "data/lib/templateRiddles";
+    bool check = false;
+    std::vector<fs::path> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--check") check = true;
+        else folders.emplace_back(arg);
+    }
+    const fs::path sourceDir = folders.size() > 0 ? folders[0] : fs::path(QF_SOURCE_DIR) / "content/templates";
+    const fs::path dataDir = folders.size() > 1 ? folders[1] : fs::path(QF_SOURCE_DIR) / "data/lib/templateRiddles";
     const auto framesText = toolfiles::readFile(sourceDir / "frames.json");
     if (!framesText) {
         std::cerr << sourceDir / "frames.json" << ": cannot be read\n";
@@ -156,8 +172,17 @@ int main(int argc, char** argv) {
                 continue;
             }
             const fs::path target = dataDir / lang / ("template_" + std::to_string(n) + ".json");
+            const std::string text = out.dump(2, ' ', false) + "\n";
+            if (check) {
+                if (toolfiles::readFile(target) != text) {
+                    std::cerr << target.string() << ": differs from what " << file.filename().string() << " makes; run templatemake\n";
+                    ++errors;
+                }
+                ++written;
+                continue;
+            }
             fs::create_directories(target.parent_path());
-            if (!toolfiles::writeFileAtomically(target, out.dump(2, ' ', false) + "\n")) {
+            if (!toolfiles::writeFileAtomically(target, text)) {
                 std::cerr << target << ": cannot be written\n";
                 ++errors;
                 continue;
@@ -165,6 +190,6 @@ int main(int argc, char** argv) {
             ++written;
         }
     }
-    std::cout << written << " templates written\n";
+    std::cout << written << (check ? " templates checked\n" : " templates written\n");
     return errors ? 1 : 0;
 }
