@@ -357,14 +357,10 @@ void StaticSymbolicsRiddles::buildPreview() {
         engine::log::warn("staticSymbolicsRiddles: " + source.error());
         return;
     }
-    const riddles::RiddleRecord& record = source.value().record;
-    const auto titles = symbolic::titlesOf(record);
-    const auto names = riddles::randomListing(record.categoryes, runtime().random());
+    const auto lines = symbolic::previewLines(source.value().record, runtime().random());
     for (std::size_t c = 0; c < 5; ++c) {
-        std::string line = titles[c] + ": ";
-        for (std::size_t k = 0; k < 5; ++k) line += (k ? "; " : "") + names[c][k];
         engine::TextOptions o;
-        o.text = line;
+        o.text = lines[c];
         o.fontSize = PreviewSize;
         engine::Text& text = display.newText(*preview_, o);
         text.name = "staticSymbolicsPreviewLine" + std::to_string(c + 1);
