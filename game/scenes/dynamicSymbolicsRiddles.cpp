@@ -297,10 +297,12 @@ void DynamicSymbolicsRiddles::buildSettingsBox(const Layout& l) {
         updateTexts();
     };
 
-    label("typeCategories", l.labelY[1]);
+    engine::Text* typeLabel = label("typeCategories", l.labelY[1]);
     engine::RadioGroupOptions r;
     r.id = "dynamicType";
-    r.x = l.radiosLeft;
+    // Beside their label on a wide screen, as far left as it leaves room.
+    r.x = narrow_ ? l.radiosLeft
+                  : std::min(l.radiosLeft, l.boxLeft + 20 + typeLabel->contentWidth() + 30);
     r.y = l.controlY[1];
     r.items = {{dynamic::ThematicType, text("textRadio1")}, {dynamic::UsersType, text("textRadio2")}};
     r.selected = choices_.typeCategories;
@@ -308,7 +310,7 @@ void DynamicSymbolicsRiddles::buildSettingsBox(const Layout& l) {
     r.radioSize = 32;
     r.fontSize = 19;
     r.labelColor = engine::colors::Black;
-    r.labelMaxWidth = (l.boxRight - 20 - r.x) / 2 - 32 - 8 - 24;
+    r.labelMaxWidth = (l.boxRight - 20 - r.x - r.itemSpacing) / 2 - r.radioSize - r.labelGap;
     r.onChange = [this](const engine::RadioGroupEvent& e) { chooseType(e.id); };
     radios_ = &engine::newRadioGroup(rt, *box_, r);
 
@@ -472,7 +474,7 @@ void DynamicSymbolicsRiddles::renderRow(engine::TableRow& row) {
         engine::Text& txt = display.newText(row, t);
         txt.anchorX = 0;
         txt.name = (place == 0 ? "dynamicHeader" : "dynamicCell" + std::to_string(place) + "_") + std::to_string(i + 1);
-        fitText(txt, w - 8, row.rowHeight() - 4, 9);
+        fitText(txt, w - 14, row.rowHeight() - 4, 9);
         x += w;
     }
     if (place == 0) return;

@@ -1,6 +1,7 @@
 // Screens of the symbolic riddles: the chooser over the main menu, and the
 // generator screen of dynamic symbolic riddles with three riddles created
-// (the first solved), and the same screen showing the source's categories.
+// (the first solved), the same screen showing the source's categories, and
+// its message when there are no players' riddles to choose.
 #include "screens.hpp"
 
 #include "lib/appContext.hpp"
@@ -44,6 +45,20 @@ const screens::ScreenRegistration preview("dynamicSymbolicsRiddlesPreview",
                                           [](screens::Context& ctx) {
                                               openGenerator(ctx);
                                               screens::tap(ctx, "dynamicToggleButton", 300);
+                                          });
+
+const screens::ScreenRegistration noUsers("dynamicSymbolicsRiddlesNoUsers",
+                                          "the dynamic symbolic riddles screen refusing the players' riddles type "
+                                          "while there are none",
+                                          [](screens::Context& ctx) {
+                                              screens::bootGame(ctx, [](AppContext& app) {
+                                                  app.utility.saveTable(engine::Json::array(),
+                                                                        "usersRiddles/listUsersRiddles.json");
+                                              });
+                                              ctx.host.advance(2500);
+                                              screens::tap(ctx, "menuSymbolicRiddlesButton", 400);
+                                              screens::tap(ctx, "menuSymbolicsRiddlesDynamicButton", 400);
+                                              screens::tap(ctx, "dynamicType_usersRiddles", 300);
                                           });
 
 }  // namespace
