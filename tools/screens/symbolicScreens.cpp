@@ -1,7 +1,8 @@
 // Screens of the symbolic riddles: the chooser over the main menu, and the
 // generator screen of dynamic symbolic riddles with three riddles created
 // (the first solved), the same screen showing the source's categories, and
-// its message when there are no players' riddles to choose.
+// its message when there are no players' riddles to choose; and the play
+// screen of a dynamic riddle started from it.
 #include "screens.hpp"
 
 #include "lib/appContext.hpp"
@@ -46,6 +47,14 @@ const screens::ScreenRegistration preview("dynamicSymbolicsRiddlesPreview",
                                               openGenerator(ctx);
                                               screens::tap(ctx, "dynamicToggleButton", 300);
                                           });
+
+const screens::ScreenRegistration played("riddleDynamic",
+                                         "the play screen of the newest dynamic symbolic riddle, three hints per row",
+                                         [](screens::Context& ctx) {
+                                             openGenerator(ctx);
+                                             screens::tap(ctx, "dynamicPlayButton3", 300);
+                                             ctx.host.advance(12000);
+                                         });
 
 const screens::ScreenRegistration noUsers("dynamicSymbolicsRiddlesNoUsers",
                                           "the dynamic symbolic riddles screen refusing the players' riddles type "
