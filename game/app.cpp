@@ -7,6 +7,7 @@
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/staticSymbolicsRiddles.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
@@ -43,6 +44,7 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
+    scenes.registerScene(StaticSymbolicsRiddles::Name, [&app] { return std::make_unique<StaticSymbolicsRiddles>(app); });
     scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
     scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });

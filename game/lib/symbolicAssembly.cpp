@@ -23,6 +23,17 @@ std::string introductionOf(const riddles::RiddleRecord& source) {
     return source.data.size() >= 2 ? source.data[1].name : std::string();
 }
 
+std::array<std::string, 5> previewLines(const riddles::RiddleRecord& source, std::mt19937& random) {
+    const auto titles = titlesOf(source);
+    const auto names = riddles::randomListing(source.categoryes, random);
+    std::array<std::string, 5> lines;
+    for (std::size_t c = 0; c < 5; ++c) {
+        lines[c] = titles[c] + ": ";
+        for (std::size_t k = 0; k < 5; ++k) lines[c] += (k ? "; " : "") + names[c][k];
+    }
+    return lines;
+}
+
 std::string hintNumber(int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", number);

@@ -43,6 +43,11 @@ std::array<std::string, 5> titlesOf(const riddles::RiddleRecord& source);
 // The introduction a source lends: the text of its second row, "" when it has none.
 std::string introductionOf(const riddles::RiddleRecord& source);
 
+// A preview of the categories a source lends: per category its title, ": "
+// and its five value names in a fresh random order, joined by "; ". The
+// order is no riddle's; the source is not changed.
+std::array<std::string, 5> previewLines(const riddles::RiddleRecord& source, std::mt19937& random);
+
 // The interface texts of the rows above the hints.
 struct RowLabels {
     std::string riddle;    // "Riddle", followed by " # " and the id

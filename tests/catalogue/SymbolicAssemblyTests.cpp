@@ -7,7 +7,9 @@
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/symbolicAssembly.hpp"
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -125,4 +127,23 @@ TEST(SymbolicAssembly, FinishedRecordCarriesItsKeysAndFailsWhereAStoredOneWould)
     riddles::AssembledRecord longId = a;
     longId.id = symbolic::riddleId(123456, 4);
     EXPECT_FALSE(symbolic::finish(longId));
+}
+
+TEST(SymbolicAssembly, PreviewLinesListEachCategorysNamesOnceUnderItsTitle) {
+    const riddles::RiddleRecord source = fixtures::record(fixtures::conditions());
+    std::mt19937 random(2);
+    const auto lines = symbolic::previewLines(source, random);
+    const char* const titles[] = {"One", "Two", "Three", "Four", "Five"};
+    for (std::size_t c = 0; c < 5; ++c) {
+        const std::string head = std::string(titles[c]) + ": ";
+        ASSERT_EQ(lines[c].rfind(head, 0), 0u) << lines[c];
+        std::vector<std::string> names;
+        std::stringstream rest(lines[c].substr(head.size()));
+        for (std::string name; std::getline(rest, name, ';');) names.push_back(name.front() == ' ' ? name.substr(1) : name);
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected;
+        for (int v = 1; v <= 5; ++v) expected.push_back(riddles::resolveItem(source.categoryes, static_cast<int>(c) + 1, v).name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << lines[c];
+    }
 }

@@ -2,6 +2,8 @@
 // drawing and keeping of a riddle's names, and the turns of template numbers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <engine/files.hpp>
 
 #include <filesystem>
@@ -26,7 +28,8 @@ class TemplaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("templater-") + info->name());
+        // One folder per process: other checkouts may run these tests at the same time.
+        root_ = fs::temp_directory_path() / (std::string("templater-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "docs");
         fs::create_directories(root_ / "res/lib");

@@ -1,73 +1,64 @@
-// Screens of the symbolic riddles: the chooser over the main menu, and the
-// generator screen of dynamic symbolic riddles with three riddles created
-// (the first solved), the same screen showing the source's categories, and
-// its message when there are no players' riddles to choose; and the play
-// screen of a dynamic riddle started from it.
+// Screens of the static symbolic riddles: the details screen of a riddle
+// without sentences (its hints in three columns beside their notation), of
+// one whose hints are sentences, and the settings screen its edit control
+// opens. Each walks there from the static symbolic catalogue as a player
+// would, with the symbolic riddle settings written first.
 #include "screens.hpp"
 
+#include "app.hpp"
 #include "lib/appContext.hpp"
-#include "lib/dynamicSymbolics.hpp"
+#include "scenes/levels.hpp"
 
 #include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
+
+#include <functional>
 
 namespace {
 
-// The first riddle solved in 12:34, three hints per row.
-void someChoices(AppContext& app) {
-    app.utility.saveTable(engine::Json{{"countColumns", 3},
-                                       {"typeCategories", "thematicsRiddles"},
-                                       {"numberCategoryThematicsRiddles", 12},
-                                       {"numberCategoryUsersRiddles", 1},
-                                       {"timeLevels", engine::Json::array({{{"level", 1}, {"seconds", 754}, {"complited", true}}})}},
-                          dynamic::SettingsFile);
+constexpr int SymbolicRiddle = 4;
+
+void symbolicSettings(AppContext& app, const engine::Json& settings) {
+    engine::Files& files = app.runtime.files();
+    files.saveJson(files.documentsPath("symbolicRiddles/settings.json"), settings);
 }
 
-void openChooser(screens::Context& ctx) {
-    screens::bootGame(ctx, someChoices);
+// The static symbolic catalogue, then riddle 4's tile.
+void openSymbolicDetails(screens::Context& ctx, const engine::Json& settings) {
+    AppContext& app = screens::bootGame(ctx, [&](AppContext& a) { symbolicSettings(a, settings); });
     ctx.host.advance(2500);
-    screens::tap(ctx, "menuSymbolicRiddlesButton", 400);
+    Levels::open(app.runtime.scenes(), {false, true, false, false});
+    ctx.host.advance(300);
+    screens::tap(ctx, "levelTileCard" + std::to_string(SymbolicRiddle), 600);
 }
 
-void openGenerator(screens::Context& ctx) {
-    openChooser(ctx);
-    screens::tap(ctx, "menuSymbolicsRiddlesDynamicButton", 400);
-    for (int i = 0; i < 3; ++i) screens::tap(ctx, "dynamicCreateButton", 100);
-}
+const screens::ScreenRegistration symbolicNotation(
+    "detailsRiddle-symbolic", "static symbolic riddle 4 from thematic riddle 12, its hints in three columns (notation where the record has no sentence patterns)",
+    [](screens::Context& ctx) {
+        openSymbolicDetails(ctx, {{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 12}, {"countColumns", 3}});
+        // Past the introduction, to the hints.
+        engine::testkit::swipe(ctx.host, "detailsTable", 0, -260, 300);
+        ctx.host.advance(800);
+    });
 
-const screens::ScreenRegistration chooser("menuSymbolicsRiddles", "the symbolic riddles chooser over the main menu",
-                                          [](screens::Context& ctx) { openChooser(ctx); });
+const screens::ScreenRegistration symbolicSentences(
+    "detailsRiddle-symbolicTexts", "static symbolic riddle 4 from the first users' riddle, its hints as sentences",
+    [](screens::Context& ctx) {
+        openSymbolicDetails(ctx, {{"typeCategories", "usersRiddles"}, {"numberCategoryUsersRiddles", 1}, {"countColumns", 1}});
+    });
 
-const screens::ScreenRegistration generator("dynamicSymbolicsRiddles",
-                                            "the dynamic symbolic riddles with three riddles created, one solved",
-                                            [](screens::Context& ctx) { openGenerator(ctx); });
+const screens::ScreenRegistration symbolicTemplate(
+    "detailsRiddle-symbolicTemplate", "static symbolic riddle 4 from riddle template 2, its hints in the template's words",
+    [](screens::Context& ctx) {
+        openSymbolicDetails(ctx, {{"typeCategories", "templateRiddles"}, {"typeSelectTemplateRiddles", 2},
+                                  {"numberCategoryTemplateRiddles", 2}, {"countColumns", 1}});
+    });
 
-const screens::ScreenRegistration preview("dynamicSymbolicsRiddlesPreview",
-                                          "the dynamic symbolic riddles screen showing the source's categories",
-                                          [](screens::Context& ctx) {
-                                              openGenerator(ctx);
-                                              screens::tap(ctx, "dynamicToggleButton", 300);
-                                          });
-
-const screens::ScreenRegistration played("riddleDynamic",
-                                         "the play screen of the newest dynamic symbolic riddle, three hints per row",
-                                         [](screens::Context& ctx) {
-                                             openGenerator(ctx);
-                                             screens::tap(ctx, "dynamicPlayButton3", 300);
-                                             ctx.host.advance(12000);
-                                         });
-
-const screens::ScreenRegistration noUsers("dynamicSymbolicsRiddlesNoUsers",
-                                          "the dynamic symbolic riddles screen refusing the players' riddles type "
-                                          "while there are none",
-                                          [](screens::Context& ctx) {
-                                              screens::bootGame(ctx, [](AppContext& app) {
-                                                  app.utility.saveTable(engine::Json::array(),
-                                                                        "usersRiddles/listUsersRiddles.json");
-                                              });
-                                              ctx.host.advance(2500);
-                                              screens::tap(ctx, "menuSymbolicRiddlesButton", 400);
-                                              screens::tap(ctx, "menuSymbolicsRiddlesDynamicButton", 400);
-                                              screens::tap(ctx, "dynamicType_usersRiddles", 300);
-                                          });
+const screens::ScreenRegistration staticSettings(
+    "staticSymbolicsRiddles", "the static symbolic riddle settings, opened by riddle 4's edit control (thematic source 12)",
+    [](screens::Context& ctx) {
+        openSymbolicDetails(ctx, {{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 12}, {"countColumns", 2}});
+        screens::tap(ctx, "detailsEditButton", 400);
+    });
 
 }  // namespace
