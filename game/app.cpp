@@ -1,5 +1,7 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/lib/solver.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
@@ -48,8 +50,15 @@ void registerScenes(AppContext& app) {
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_yes"); });
     scenes.registerScene(GdprConfirmation::NoName,
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_no"); });
-    scenes.registerScene(Riddle::Name, [&app] {
-        RiddleHooks hooks;
+    // The developer console exists only in the desktop simulator; its solver
+    // is made once for the run, by the first play screen that loads it.
+    RiddleHooks console;
+    if (app.device.isSimulator) {
+        console.makeSolver = console::solverFactory(std::make_shared<console::SolverLoader>(app));
+        console.solvingSteps = &app.riddleSolvingSteps;
+    }
+    scenes.registerScene(Riddle::Name, [&app, console] {
+        RiddleHooks hooks = console;
         hooks.getPDF = [&app](engine::Scene& scene, const play::PlayParams& params) {
             pdf::Source source;
             source.record = &params.riddleData;

@@ -35,7 +35,8 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       sklets(Sklets::load(rt.files())),
       apiRequest(rt, constants),
       pdfCreator(*this),
-      network(rt, settings) {}
+      network(rt, settings),
+      riddleSolvingSteps(rt) {}
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {
     if (analyticsFlag) runtime.analytics().logEvent(category, action, label);

@@ -15,6 +15,7 @@
 #include "lib/network.hpp"
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
+#include "lib/riddleSolvingSteps.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
@@ -91,6 +92,8 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+    // The developer console's solving-steps recorder, for the whole run.
+    RiddleSolvingStepsRecorder riddleSolvingSteps;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

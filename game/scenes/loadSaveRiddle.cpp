@@ -195,6 +195,7 @@ void LoadSaveRiddle::add() {
                                  play::formatSaveDate(t.year, t.month, t.day, t.hour, t.minute, t.second)};
     auto count = saves_->addManual(saved);
     if (!count) engine::log::warn("scenes.loadSaveRiddle: the save was not written");
+    if (count && params_.solverSave && params_.solverSaved) params_.solverSaved(*count);
     added_ = true;
     addButton_->setEnabled(false);
     addButton_->alpha = 0.5;
