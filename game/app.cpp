@@ -1,6 +1,8 @@
 #include "app.hpp"
 
 #include "excludeFiles/apk/lib/solver.hpp"
+#include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
@@ -83,6 +85,10 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });
     scenes.registerScene(ClientMessage::Name, [&app] { return std::make_unique<ClientMessage>(app); });
+    // The developer console's screens.
+    scenes.registerScene(ConsoleFunctional::Name, [&app] { return std::make_unique<ConsoleFunctional>(app); });
+    scenes.registerScene(ConsoleSolverRiddleSettings::Name,
+                         [&app] { return std::make_unique<ConsoleSolverRiddleSettings>(app); });
 }
 
 namespace {

@@ -156,7 +156,6 @@ TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
     };
     const Case cases[] = {
         {"menuSymbolicRiddlesButton", "scenes.menuSymbolicsRiddles"},
-        {"menuConsoleButton", "excludeFiles.apk.scenes.consoleFunctional"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
