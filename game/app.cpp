@@ -2,6 +2,7 @@
 
 #include "excludeFiles/apk/lib/solver.hpp"
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 
 #include "lib/appContext.hpp"
@@ -89,6 +90,8 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ConsoleFunctional::Name, [&app] { return std::make_unique<ConsoleFunctional>(app); });
     scenes.registerScene(ConsoleSolverRiddleSettings::Name,
                          [&app] { return std::make_unique<ConsoleSolverRiddleSettings>(app); });
+    scenes.registerScene(ConsoleSaveRiddleSolvingSteps::Name,
+                         [&app] { return std::make_unique<ConsoleSaveRiddleSolvingSteps>(app); });
 }
 
 namespace {

@@ -33,6 +33,7 @@ void LoadSaveRiddle::record(const char* id, int choiceValue) {
     if (!app_.flagSaveRiddleSolvingSteps || !params_.solvingSteps) return;
     SolvingStep step;
     step.level = params_.level;
+    step.currentCondition = 0;  // tied to no cell
     step.choiceValue = choiceValue;
     step.id = id;
     params_.solvingSteps->addStep(step);
