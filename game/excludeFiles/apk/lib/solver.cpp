@@ -441,7 +441,8 @@ void Solver::setValueCell(int row, int column, int position) {
     cell = getCell(row, column);
     if (!cell) return;
     if (engine::Text* txt = cell->Txt) {
-        txt->xScale = txt->yScale = 0.0;
+        // From nearly nothing: a text drawn at scale 0 has no font size to be set in.
+        txt->xScale = txt->yScale = 0.01;
         engine::TransitionParams grow;
         grow.time = 200;
         grow.xScale = grow.yScale = 1.2;

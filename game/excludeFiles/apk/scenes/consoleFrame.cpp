@@ -6,6 +6,8 @@
 
 #include <engine/runtime.hpp>
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -62,7 +64,8 @@ engine::Text& ConsoleFrame::label(int n, const std::string& name, const std::str
     engine::Text& label = runtime_.display().newText(rows(), t);
     label.anchorX = 0;
     label.name = name;
-    fitLabel(label, LabelSize, maxWidth, RowStep - 8, 16, 12);
+    const double size = fitLabel(label, LabelSize, maxWidth, RowStep - 8, 18, 12);
+    labels_.push_back({&label, maxWidth, size});
     return label;
 }
 
@@ -85,6 +88,9 @@ engine::Switch& ConsoleFrame::switchControl(int n, const std::string& id, bool o
 void ConsoleFrame::endAfter(int n) {
     engine::RectObject& end = runtime_.display().newRect(rows(), rowWidth_ / 2, rowY(n) + RowStep / 2 + 10, 1, 20);
     end.isVisible = false;
+    double smallest = LabelSize;
+    for (const Label& l : labels_) smallest = std::min(smallest, l.size);
+    for (const Label& l : labels_) fitLabel(*l.text, smallest, l.maxWidth, RowStep - 8, smallest, 12);
 }
 
 void openConsoleScreen(engine::Runtime& runtime, const std::string& name, const std::function<void()>& inDevelopment) {

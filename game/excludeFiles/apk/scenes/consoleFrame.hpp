@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -40,13 +41,21 @@ public:
     engine::Text& label(int n, const std::string& name, const std::string& text, double maxWidth);
     // A checkbox switch at the right of row `n` (the settings screen's look).
     engine::Switch& switchControl(int n, const std::string& id, bool on, engine::SwitchHandler onRelease);
-    // Room below row `n`, the last, so that it scrolls clear of the screen's edge.
+    // Room below row `n`, the last, so that it scrolls clear of the screen's
+    // edge; the labels then all take the smallest size any of them needed,
+    // so that the rows read as one list.
     void endAfter(int n);
 
 private:
     engine::Runtime& runtime_;
     engine::ScrollView* rows_ = nullptr;
     double rowWidth_ = 0;
+    struct Label {
+        engine::Text* text;
+        double maxWidth;
+        double size;
+    };
+    std::vector<Label> labels_;
 };
 
 // Removes the console screen `name` and goes to it with a 60 ms cross-fade;

@@ -8,7 +8,9 @@
 #include <engine/widget_button.hpp>
 #include <engine/widget_table.hpp>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,7 @@ void ConsoleSaveRiddleSolvingSteps::renderRow(engine::TableRow& row) {
     const double column = columnsWidth / static_cast<double>(Columns.size());
     const bool header = rp->row == 1;
     const engine::Json* step = header ? nullptr : &steps_.at(static_cast<std::size_t>(rp->row - 2));
+    std::vector<engine::Text*> titles;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         engine::TextOptions t;
         t.text = header ? Columns[i] : cellText(*step, Columns[i]);
@@ -116,8 +119,15 @@ void ConsoleSaveRiddleSolvingSteps::renderRow(engine::TableRow& row) {
         engine::Text& text = display.newText(row, t);
         text.name = "solvingStepsCell" + std::to_string(rp->row) + "_" + std::to_string(i + 1);
         while (text.contentWidth() > column - 6 && text.style().fontSize > 10) text.setFontSize(text.style().fontSize - 1);
+        if (header) titles.push_back(&text);
     }
-    if (header) return;
+    if (header) {
+        // The column titles share one size.
+        double size = 17;
+        for (engine::Text* t : titles) size = std::min(size, t->style().fontSize);
+        for (engine::Text* t : titles) t->setFontSize(size);
+        return;
+    }
     const int n = rp->row;
     engine::ImageButtonOptions del;
     del.id = "solvingStepsDelete" + std::to_string(n);
