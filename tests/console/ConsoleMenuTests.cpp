@@ -67,14 +67,23 @@ TEST(ConsoleMenu, ButtonsOpenTheirScreensOrSayTheyAreInDevelopment) {
     rig::TempDir documents("documents");
     rig::Game g(resources(), documents.path());
     g.start();
-    openConsole(g);
-    g.tap("consoleSolverButton");
-    EXPECT_EQ(g.current(), "excludeFiles.apk.scenes.consoleSolverRiddleSettings");
-    g.tap("consoleSolverRiddleSettingsBackButton");
-    EXPECT_EQ(g.current(), "scenes.menu");
+    const struct {
+        const char* button;
+        const char* screen;
+    } wired[] = {{"consoleSolverButton", "excludeFiles.apk.scenes.consoleSolverRiddleSettings"},
+                 {"consoleTranslatorButton", "excludeFiles.apk.scenes.consoleTranslator"}};
+    for (const auto& w : wired) {
+        SCOPED_TRACE(w.button);
+        openConsole(g);
+        g.tap(w.button);
+        EXPECT_EQ(g.current(), w.screen);
+        engine::testkit::pressBack(g.host());
+        g.host().advance(200);
+        EXPECT_EQ(g.current(), "scenes.menu");
+    }
 
     openConsole(g);
-    for (const char* later : {"consoleGeneratorButton", "consoleVideoButton", "consoleTranslatorButton"}) {
+    for (const char* later : {"consoleGeneratorButton", "consoleVideoButton"}) {
         SCOPED_TRACE(later);
         g.tap(later);
         EXPECT_EQ(g.current(), ConsoleFunctional::Name);
