@@ -192,6 +192,9 @@ private:
     // riddleHintList.cpp
     void buildHintList();
     void renderHintRow(engine::TableRow& row);
+    // Whether list row `listRow` (0-based) carries the console's steps square
+    // without a hint mark beneath it.
+    bool stepsSquare(std::size_t listRow) const;
     void redrawMarks();
     void paintHintText(int dataRow);
 
