@@ -17,6 +17,7 @@
 #include "lib/pdfCreator.hpp"
 #include "lib/riddleSolvingSteps.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
+#include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
 #include "lib/timers/timers.hpp"
@@ -94,6 +95,8 @@ struct AppContext {
     Network network;
     // The developer console's solving-steps recorder, for the whole run.
     RiddleSolvingStepsRecorder riddleSolvingSteps;
+    // The developer console's solution-video recorder, one for the whole run.
+    std::unique_ptr<console::VideoRecorder> videoRecorder;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

@@ -71,6 +71,7 @@ TEST(ConsoleMenu, ButtonsOpenTheirScreensOrSayTheyAreInDevelopment) {
         const char* button;
         const char* screen;
     } wired[] = {{"consoleSolverButton", "excludeFiles.apk.scenes.consoleSolverRiddleSettings"},
+                 {"consoleVideoButton", "excludeFiles.apk.scenes.consoleVideoRecordingSettings"},
                  {"consoleTranslatorButton", "excludeFiles.apk.scenes.consoleTranslator"}};
     for (const auto& w : wired) {
         SCOPED_TRACE(w.button);
@@ -83,12 +84,10 @@ TEST(ConsoleMenu, ButtonsOpenTheirScreensOrSayTheyAreInDevelopment) {
     }
 
     openConsole(g);
-    for (const char* later : {"consoleGeneratorButton", "consoleVideoButton"}) {
-        SCOPED_TRACE(later);
-        g.tap(later);
-        EXPECT_EQ(g.current(), ConsoleFunctional::Name);
-        EXPECT_EQ(g.shownTextsNamed("consoleMessage"), std::vector<std::string>{"In the process of development"});
-    }
+    // The generator comes later.
+    g.tap("consoleGeneratorButton");
+    EXPECT_EQ(g.current(), ConsoleFunctional::Name);
+    EXPECT_EQ(g.shownTextsNamed("consoleMessage"), std::vector<std::string>{"In the process of development"});
 }
 
 }  // namespace
