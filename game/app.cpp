@@ -1,6 +1,7 @@
 #include "app.hpp"
 
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
+#include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
 
 #include "lib/appContext.hpp"
@@ -46,7 +47,9 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
     scenes.registerScene(StaticSymbolicsRiddles::Name, [&app] { return std::make_unique<StaticSymbolicsRiddles>(app); });
     scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
-    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
+    scenes.registerScene(ResultOverlay::Name, [&app] {
+        return std::make_unique<ResultOverlay>(app, [&app] { app.videoRecorder->finishRecording(); });
+    });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
     scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
     scenes.registerScene(RewardedVideo::Name, [&app] { return std::make_unique<RewardedVideo>(app); });
@@ -74,6 +77,10 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
     scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
     scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
+    scenes.registerScene(ConsoleVideoRecordingSettings::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingSettings>(app); });
+    scenes.registerScene(ConsoleVideoRecordingPreload::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
     scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
     scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });

@@ -16,6 +16,7 @@
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
+#include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
 #include "lib/timers/timers.hpp"
@@ -91,6 +92,8 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+    // The developer console's solution-video recorder, one for the whole run.
+    std::unique_ptr<console::VideoRecorder> videoRecorder;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);
