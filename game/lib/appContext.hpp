@@ -40,6 +40,7 @@ struct AppContextOptions {
 
 struct AppContext {
     explicit AppContext(engine::Runtime& runtime, AppContextOptions options = {});
+    ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
@@ -91,6 +92,10 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+
+    // Set when a write of the player's files first failed in this session; the
+    // player is told then, once, that progress cannot be saved.
+    bool progressNotSavedTold = false;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);
