@@ -126,6 +126,9 @@ TEST_F(FilesTest, LeftOverTemporaryFilesAreRemovedAndNothingElse) {
         {".a.json.tmp-abc", false},     // too short a suffix
         {".a.json.tmp-ab!cde", false},  // not a suffix mkstemp makes
         {".a.json.tmp-abcdefg", false},
+        // A reply the HTTP client was saving.
+        {"thematicRiddles/.setPDFToURL.json.tmp-4242-7", true},
+        {".setPDFToURL.json.tmp-4242-", false},
     };
     for (const Case& c : cases) docs.write(c.name, "x");
     // A link out of the folder is not followed.
@@ -134,10 +137,10 @@ TEST_F(FilesTest, LeftOverTemporaryFilesAreRemovedAndNothingElse) {
     std::filesystem::create_directory_symlink(outside.path(), docs / "link");
 
     LogCapture log;
-    EXPECT_EQ(files.removeLeftOverTemporaryFiles(docs.path()), 2);
+    EXPECT_EQ(files.removeLeftOverTemporaryFiles(docs.path()), 3);
     for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(docs / c.name), !c.removed) << c.name;
     EXPECT_TRUE(std::filesystem::exists(outside / ".other.json.tmp-AAAAAA"));
-    EXPECT_TRUE(log.contains("removed 2 left-over temporary files"));
+    EXPECT_TRUE(log.contains("removed 3 left-over temporary files"));
 
     // The temporary file of a batch still open is not a left-over.
     {

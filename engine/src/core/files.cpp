@@ -55,14 +55,22 @@ fs::path executableDir() {
 constexpr std::string_view TempMark = ".tmp-";
 constexpr std::size_t TempSuffix = 6;  // the XXXXXX that mkstemp fills
 
-// A name writeText gives its temporary files: "." + the target's name +
-// ".tmp-" + six letters or digits.
+bool allOf(std::string_view s, int (*is)(int)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A name the program gives its temporary files: "." + the target's name +
+// ".tmp-" + six letters or digits (these writes), or + "<pid>-<serial>"
+// (the replies the HTTP client saves).
 bool isTemporaryName(const std::string& name) {
-    const std::size_t tail = TempMark.size() + TempSuffix;
-    if (name.size() < 1 + 1 + tail || name[0] != '.') return false;
-    if (name.compare(name.size() - tail, TempMark.size(), TempMark) != 0) return false;
-    return std::all_of(name.end() - TempSuffix, name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    if (name.size() < 2 || name[0] != '.') return false;
+    const std::size_t mark = name.rfind(TempMark);
+    if (mark == std::string::npos || mark < 2) return false;
+    const std::string_view suffix = std::string_view(name).substr(mark + TempMark.size());
+    if (suffix.size() == TempSuffix && allOf(suffix, ::isalnum)) return true;
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && allOf(suffix.substr(0, dash), ::isdigit) &&
+           allOf(suffix.substr(dash + 1), ::isdigit);
 }
 
 bool writeAll(int fd, const std::string& text) {
