@@ -1,9 +1,14 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/scenes/consoleTranslator.hpp"
+#include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
+#include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/staticSymbolicsRiddles.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
@@ -27,6 +32,8 @@
 #include "scenes/menuList.hpp"
 #include "scenes/setting.hpp"
 #include "scenes/symbolicHintHelp.hpp"
+#include "scenes/menuSymbolicsRiddles.hpp"
+#include "scenes/dynamicSymbolicsRiddles.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -38,8 +45,11 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
+    scenes.registerScene(StaticSymbolicsRiddles::Name, [&app] { return std::make_unique<StaticSymbolicsRiddles>(app); });
     scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
-    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
+    scenes.registerScene(ResultOverlay::Name, [&app] {
+        return std::make_unique<ResultOverlay>(app, [&app] { app.videoRecorder->finishRecording(); });
+    });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
     scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
     scenes.registerScene(RewardedVideo::Name, [&app] { return std::make_unique<RewardedVideo>(app); });
@@ -67,9 +77,18 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
     scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
     scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
+    scenes.registerScene(ConsoleVideoRecordingSettings::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingSettings>(app); });
+    scenes.registerScene(ConsoleVideoRecordingPreload::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
+    scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
+    scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });
+    scenes.registerScene(MenuSymbolicsRiddles::Name, [&app] { return std::make_unique<MenuSymbolicsRiddles>(app); });
+    scenes.registerScene(DynamicSymbolicsRiddles::Name,
+                         [&app] { return std::make_unique<DynamicSymbolicsRiddles>(app); });
     scenes.registerScene(About::Name, [&app] { return std::make_unique<About>(app); });
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });

@@ -16,6 +16,7 @@
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
+#include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
 #include "lib/timers/timers.hpp"
@@ -92,6 +93,8 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+    // The developer console's solution-video recorder, one for the whole run.
+    std::unique_ptr<console::VideoRecorder> videoRecorder;
 
     // Set when a write of the player's files first failed in this session; the
     // player is told then, once, that progress cannot be saved.
