@@ -161,8 +161,8 @@ void OldRelease::updateToRelease28() const {
         settings = engine::Json{{"numberCategory", 1}, {"numberAlgorithm", 1}, {"actuality", false}};
     }
     settings["timeLevels"] = engine::Json::array();
-    // Fails, and writes nothing, when the folder "generate" does not exist.
-    saveDocument(settings, "generate/generationSettings.json");
+    // Nothing to write where the folder "generate" never was.
+    if (checkFile("generate")) saveDocument(settings, "generate/generationSettings.json");
 
     engine::log::info("Update28: start");
     for (int source = 1; source <= 57; ++source) {

@@ -262,6 +262,8 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
     Json withoutFlag46 = settings::firstRunDefaults("en", "rec");
     Json withoutFlag51 = withoutFlag46;
     Json nullFlag51 = withoutFlag46;
+    Json withoutFlag28 = withoutFlag46;
+    withoutFlag28.erase("checkUpdateRelease28");
     withoutFlag51.erase("checkUpdateRelease51");
     nullFlag51["checkUpdateRelease51"] = nullptr;
     const Case cases[] = {
@@ -270,6 +272,7 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
         {"without flag 46", withoutFlag46.dump()},
         {"without flag 51", withoutFlag51.dump()},
         {"with flag 51 null", nullFlag51.dump()},
+        {"without flag 28", withoutFlag28.dump()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,6 +283,9 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
         b.start();
         b.host.advance(2100);
         for (const auto& [file, times] : KindTimes) EXPECT_EQ(b.json(file), times) << file;
+        // Every write the start made went through.
+        EXPECT_TRUE(b.host.native().alerts.empty());
+        EXPECT_FALSE(quiet.contains("could not write"));
         EXPECT_EQ(b.record()["checkUpdateRelease46"], true);
         EXPECT_EQ(b.record()["checkUpdateRelease51"], true);
     }
