@@ -165,6 +165,9 @@ riddles::Status startApp(AppContext& app) {
     // 5.
     app.adsInit = false;
 
+    // Left-overs of writes a crash or a kill interrupted in an earlier run.
+    rt.files().removeLeftOverTemporaryFiles(rt.files().documentsDir());
+
     // 6. The settings record, or a first start.
     const std::string recorderPath = rt.installation().text("recorderPath");
     SettingsRecord::StartRead read = app.settings.readAtStart();

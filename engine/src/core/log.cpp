@@ -1,4 +1,5 @@
 #include <engine/log.hpp>
+#include <engine/utf8.hpp>
 
 #include <cstdio>
 #include <fstream>
@@ -31,8 +32,16 @@ const char* prefix(Level level) {
 }
 }  // namespace
 
-void write(Level level, const std::string& text) {
+std::string cut(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::string out(utf8::prefixBytes(text, maxBytes));
+    out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+void write(Level level, const std::string& full) {
     State& s = state();
+    const std::string text = cut(full, MaxLineBytes);
     if (s.sink) s.sink(level, text);
     std::string line = std::string(prefix(level)) + text + "\n";
     if (s.toStderr) std::fputs(line.c_str(), stderr);
