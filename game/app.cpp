@@ -1,5 +1,8 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/scenes/consoleTranslator.hpp"
+#include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
@@ -67,6 +70,8 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
     scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
     scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
+    scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
+    scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });

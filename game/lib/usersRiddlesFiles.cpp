@@ -65,6 +65,18 @@ bool UsersRiddlesFiles::storeContentPosition(double position) const {
     return files_.saveJson(files_.documentsPath(SettingsFile), settings);
 }
 
+riddles::Status UsersRiddlesFiles::setLanguage(std::size_t place, const std::string& lang) const {
+    const auto path = files_.documentsPath(ListFile);
+    if (!files_.exists(path)) return riddles::Failure{std::string(ListFile) + " is missing"};
+    auto list = files_.loadJson(path);
+    if (!list) return riddles::Failure{std::string(ListFile) + " does not decode"};
+    if (!list->is_array() || place == 0 || place > list->size() || !(*list)[place - 1].is_object())
+        return riddles::Failure{std::string(ListFile) + " holds no entry at place " + std::to_string(place)};
+    (*list)[place - 1]["lang"] = lang;
+    if (!files_.saveJson(path, *list)) return riddles::Failure{std::string(ListFile) + " could not be written"};
+    return riddles::Ok{};
+}
+
 riddles::Result<riddles::UsersRiddleFile> UsersRiddlesFiles::loadRiddle(const std::string& hash) const {
     auto name = details::usersRiddleFile(hash);
     if (!name) return riddles::Failure{name.error()};

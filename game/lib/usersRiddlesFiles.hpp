@@ -52,6 +52,12 @@ public:
     // Stores `contentPositionAllRiddle`, keeping every other key.
     bool storeContentPosition(double position) const;
 
+    // Sets `lang` of the entry at a 1-based place of the list file and writes
+    // the list back whole, every other value as it was read. Writes nothing
+    // and says why when the list is missing, does not decode or holds no
+    // object at that place.
+    riddles::Status setLanguage(std::size_t place, const std::string& lang) const;
+
     // The users' riddle file of a hash, for a hash of its exact form only:
     // it must exist, decode as a users' riddle file and hold data rows.
     riddles::Result<riddles::UsersRiddleFile> loadRiddle(const std::string& hash) const;

@@ -74,6 +74,7 @@ DecodedList decodeList(const Json& list) {
             else out.problems.push_back(where(place) + " (" + entry.hash + "): version is not a text; shown empty");
         }
         entry.number = static_cast<long long>(place);
+        entry.place = place;
         if (!byPlace) {
             if (auto n = e.find("number"); n != e.end()) {
                 if (auto number = listNumber(*n)) entry.number = *number;

@@ -37,6 +37,7 @@ struct ListEntry {
     long long rating_qty = 0;  // a missing or unusable count counts as 0
     engine::Json level;        // carried along as stored; nothing reads them
     engine::Json status;
+    std::size_t place = 0;     // 1-based place in the list file, skipped entries counted
 };
 
 struct DecodedList {

@@ -1,5 +1,7 @@
 #include "scenes/usersRiddles.hpp"
 
+#include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/dialogs/fitText.hpp"
@@ -17,6 +19,7 @@
 #include <engine/widget_table.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <memory>
 #include <optional>
@@ -126,6 +129,8 @@ void UsersRiddles::open(engine::SceneManager& scenes) {
 }
 
 void UsersRiddles::create(const std::any&) {
+    longPress_.reset();
+    longPressed_ = false;
     engine::Display& display = runtime().display();
     const engine::ScreenBounds& s = runtime().screen();
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;
@@ -347,11 +352,45 @@ void UsersRiddles::renderRow(engine::TableRow& row) {
 }
 
 void UsersRiddles::onRowTouch(const engine::RowTouchEvent& e) {
-    // Only the release acts; press, tap and swipes do nothing.
-    if (e.phase != engine::RowPhase::Release || !e.row || e.row->isCategory()) return;
+    // Only the release acts; press, tap and swipes do nothing, but in the
+    // simulator a press held long enough opens the language override.
+    if (!e.row || e.row->isCategory()) return;
     const auto* ref = std::any_cast<RowRef>(&e.row->params);
     if (!ref || ref->index >= rows_.size()) return;
-    openRow(rows_[ref->index]);
+    switch (e.phase) {
+    case engine::RowPhase::Press:
+        if (app_.device.isSimulator) armLongPress(ref->index);
+        return;
+    case engine::RowPhase::Release:
+        disarmLongPress();
+        if (std::exchange(longPressed_, false)) return;
+        openRow(rows_[ref->index]);
+        return;
+    case engine::RowPhase::Cancelled:
+    case engine::RowPhase::SwipeLeft:
+    case engine::RowPhase::SwipeRight:
+        disarmLongPress();
+        return;
+    case engine::RowPhase::Tap:
+        return;
+    }
+}
+
+void UsersRiddles::armLongPress(std::size_t rowIndex) {
+    disarmLongPress();
+    longPressed_ = false;
+    longPress_ = after(LongPressMs, [this, rowIndex] {
+        longPress_.reset();
+        if (rowIndex >= rows_.size()) return;
+        longPressed_ = true;
+        storeContentPosition();
+        UsersRiddlesChoiceLang::open(runtime().scenes(), rows_[rowIndex].entry.place);
+    });
+}
+
+void UsersRiddles::disarmLongPress() {
+    if (longPress_) runtime().timers().cancel(*longPress_);
+    longPress_.reset();
 }
 
 void UsersRiddles::openRow(const users::ListRow& row) {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
 
 struct AppContext;
@@ -38,6 +39,8 @@ public:
     static constexpr const char* Name = "scenes.usersRiddles";
     // What the hand-backs wait before they act, ms.
     static constexpr std::int64_t HandBackDelayMs = 120;
+    // How long a row is held before the simulator's language override opens, ms.
+    static constexpr std::int64_t LongPressMs = 600;
 
     explicit UsersRiddles(AppContext& app) : app_(app) {}
 
@@ -73,7 +76,14 @@ private:
     void back();
     void filters();
 
+    // In the desktop simulator a row held still for LongPressMs opens the
+    // developer's language override for its entry instead of the riddle.
+    void armLongPress(std::size_t rowIndex);
+    void disarmLongPress();
+
     AppContext& app_;
+    std::optional<engine::TimerId> longPress_;
+    bool longPressed_ = false;  // the release that ends a long press opens nothing
     engine::Group* list_ = nullptr;  // the table and its frame
     engine::TableView* table_ = nullptr;
     std::vector<users::ListRow> rows_;

@@ -237,7 +237,7 @@ TEST(RiddleFacts, RowsResolveByNumberAndLanguage) {
     // Facts about texts add up: the number's own and the language's.
     EXPECT_EQ(f.forRecord("en", 53).values.size(), 4u);
     EXPECT_EQ(f.forRecord("es", 53).values.size(), 2u);
-    EXPECT_EQ(f.forRecord("fr", 145).texts.size(), 2u);
+    EXPECT_EQ(f.forRecord("fr", 145).texts.size(), 5u);  // four of French, one of the number
     EXPECT_EQ(f.forRecord("ru", 78).conditionKeys->front(), "action");
     EXPECT_EQ(f.forRecord("uk", 78).conditionKeys->front(), "action");
     EXPECT_EQ(f.forRecord("uk", 328).conditionKeys->front(), "attribute1");
@@ -337,6 +337,7 @@ TEST(RiddleCheck, FactsOfOneLanguageBindOnlyItsRecords) {
     // Russian records store every condition's keys action first.
     auto ru = twinOf(78, "Загадка #78 Суперкары", "Вопрос:", "Подсказки:");
     ru["data"][1]["name"] = "Читатели журнала выбрали пять суперкаров.";
+    ru["data"][3]["name"] = "На каком месте в списке стоит Ванта (Кессель)?";
     auto p = checkLibrary(withRecord(english, "riddle_ru_78.json", ru), files::facts());
     EXPECT_TRUE(reports(p, "stores its keys in another order than the records of its language, action first")) << listed(p);
     for (auto& c : ru["riddle_model"]["conditions"]) {

@@ -1,7 +1,8 @@
 // Screens of the users' riddles: the list reached from the main menu with a
 // few times and stamps, scrolled to its top; the filters overlay over it; and
 // the language and author choice overlays, reached through the filters
-// overlay's buttons as a player would.
+// overlay's buttons as a player would; and the developer's language
+// override, opened by holding a row still.
 #include "screens.hpp"
 
 #include "app.hpp"
@@ -10,6 +11,7 @@
 #include "lib/usersRiddlesFiles.hpp"
 
 #include <engine/runtime.hpp>
+#include <engine/testkit.hpp>
 
 
 namespace {
@@ -57,5 +59,12 @@ const screens::ScreenRegistration language("usersRiddlesLanguage", "the language
                                                screens::tap(ctx, "usersRiddlesFiltersLanguageButton", 400);
                                                screens::tap(ctx, "usersRiddlesChoiceCheckbox2", 400);
                                            });
+
+const screens::ScreenRegistration choiceLang("usersRiddlesChoiceLang", "the developer's language override over the list",
+                                             [](screens::Context& ctx) {
+                                                 openList(ctx);
+                                                 engine::testkit::swipe(ctx.host, "usersRiddlesTitle2", 0, 0, 900, 2);
+                                                 ctx.host.advance(400);
+                                             });
 
 }  // namespace
