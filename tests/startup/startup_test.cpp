@@ -253,3 +253,17 @@ TEST(StartupRoad, AMissingTextTableIsAStartFailure) {
     }
     fs::remove_all(empty);
 }
+
+// The main menu standing still after the first start: once the logo screen
+// and the announcement are gone, the window's loop has nothing to run.
+TEST(StartupRoad, TheMainMenuStandingStillRunsNoFrame) {
+    rig::Boot b;
+    b.start();
+    b.host.runFrameLoop(2500);
+    ASSERT_EQ(b.current(), "scenes.menu");
+    b.closeAnnouncement();
+    b.host.runFrameLoop(2000);
+    const auto report = b.host.runFrameLoop(10000);
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_TRUE(report.drawn.empty());
+}
