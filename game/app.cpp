@@ -1,12 +1,18 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/lib/solver.hpp"
+#include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
+#include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
+#include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
 
 #include "lib/appContext.hpp"
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/staticSymbolicsRiddles.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
@@ -30,6 +36,8 @@
 #include "scenes/menuList.hpp"
 #include "scenes/setting.hpp"
 #include "scenes/symbolicHintHelp.hpp"
+#include "scenes/menuSymbolicsRiddles.hpp"
+#include "scenes/dynamicSymbolicsRiddles.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -41,8 +49,11 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
+    scenes.registerScene(StaticSymbolicsRiddles::Name, [&app] { return std::make_unique<StaticSymbolicsRiddles>(app); });
     scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
-    scenes.registerScene(ResultOverlay::Name, [&app] { return std::make_unique<ResultOverlay>(app); });
+    scenes.registerScene(ResultOverlay::Name, [&app] {
+        return std::make_unique<ResultOverlay>(app, [&app] { app.videoRecorder->finishRecording(); });
+    });
     scenes.registerScene(DialogOkBack::Name, [&app] { return std::make_unique<DialogOkBack>(app); });
     scenes.registerScene(Shop::Name, [&app] { return std::make_unique<Shop>(app); });
     scenes.registerScene(RewardedVideo::Name, [&app] { return std::make_unique<RewardedVideo>(app); });
@@ -51,8 +62,15 @@ void registerScenes(AppContext& app) {
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_yes"); });
     scenes.registerScene(GdprConfirmation::NoName,
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_no"); });
-    scenes.registerScene(Riddle::Name, [&app] {
-        RiddleHooks hooks;
+    // The developer console exists only in the desktop simulator; its solver
+    // is made once for the run, by the first play screen that loads it.
+    RiddleHooks console;
+    if (app.device.isSimulator) {
+        console.makeSolver = console::solverFactory(std::make_shared<console::SolverLoader>(app));
+        console.solvingSteps = &app.riddleSolvingSteps;
+    }
+    scenes.registerScene(Riddle::Name, [&app, console] {
+        RiddleHooks hooks = console;
         hooks.getPDF = [&app](engine::Scene& scene, const play::PlayParams& params) {
             pdf::Source source;
             source.record = &params.riddleData;
@@ -70,15 +88,28 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(UsersRiddlesFilters::Name, [&app] { return std::make_unique<UsersRiddlesFilters>(app); });
     scenes.registerScene(UsersRiddlesLanguage::Name, [&app] { return std::make_unique<UsersRiddlesLanguage>(app); });
     scenes.registerScene(UsersRiddlesAuthors::Name, [&app] { return std::make_unique<UsersRiddlesAuthors>(app); });
+    scenes.registerScene(ConsoleVideoRecordingSettings::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingSettings>(app); });
+    scenes.registerScene(ConsoleVideoRecordingPreload::Name,
+                         [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
     scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
     scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });
+    scenes.registerScene(MenuSymbolicsRiddles::Name, [&app] { return std::make_unique<MenuSymbolicsRiddles>(app); });
+    scenes.registerScene(DynamicSymbolicsRiddles::Name,
+                         [&app] { return std::make_unique<DynamicSymbolicsRiddles>(app); });
     scenes.registerScene(About::Name, [&app] { return std::make_unique<About>(app); });
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });
     scenes.registerScene(ClientMessage::Name, [&app] { return std::make_unique<ClientMessage>(app); });
+    // The developer console's screens.
+    scenes.registerScene(ConsoleFunctional::Name, [&app] { return std::make_unique<ConsoleFunctional>(app); });
+    scenes.registerScene(ConsoleSolverRiddleSettings::Name,
+                         [&app] { return std::make_unique<ConsoleSolverRiddleSettings>(app); });
+    scenes.registerScene(ConsoleSaveRiddleSolvingSteps::Name,
+                         [&app] { return std::make_unique<ConsoleSaveRiddleSolvingSteps>(app); });
 }
 
 namespace {

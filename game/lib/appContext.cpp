@@ -1,5 +1,7 @@
 #include "lib/appContext.hpp"
 
+#include "lib/playParams.hpp"
+
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 
@@ -35,7 +37,30 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       sklets(Sklets::load(rt.files())),
       apiRequest(rt, constants),
       pdfCreator(*this),
-      network(rt, settings) {}
+      network(rt, settings),
+      riddleSolvingSteps(rt) {
+    // A film's riddle opens as a player's would: the current language's
+    // record, else the English one, on the loading screen.
+    auto openRiddle = [this](int number, std::string& error) {
+        auto record = riddleLibrary.loadWithFallback(thisLanguage.value_or("en"), number);
+        if (!record) {
+            error = record.error();
+            return false;
+        }
+        auto p = play::makePlayParams();
+        p->numberCategory = number;
+        p->numberAlgorithm = number;
+        p->level = play::LevelKey::number(number).value();
+        p->countColumns = 1;
+        p->thematicRiddle = true;
+        p->riddleData = *record.value();
+        play::startRiddle(runtime.scenes(), std::move(p));
+        return true;
+    };
+    videoRecorder = std::make_unique<console::VideoRecorder>(
+        rt, [this] { return settings.load().value_or(engine::Json::object()); }, std::move(openRiddle),
+        console::makeX11Capture(rt.shell(), [&rt] { return rt.windowArea(); }));
+}
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {
     if (analyticsFlag) runtime.analytics().logEvent(category, action, label);

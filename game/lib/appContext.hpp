@@ -15,7 +15,9 @@
 #include "lib/network.hpp"
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
+#include "lib/riddleSolvingSteps.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
+#include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "lib/settingsRecord.hpp"
 #include "lib/sklets.hpp"
 #include "lib/timers/timers.hpp"
@@ -91,6 +93,10 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+    // The developer console's solving-steps recorder, for the whole run.
+    RiddleSolvingStepsRecorder riddleSolvingSteps;
+    // The developer console's solution-video recorder, one for the whole run.
+    std::unique_ptr<console::VideoRecorder> videoRecorder;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

@@ -185,10 +185,23 @@ public:
     std::deque<ShellResult> results;
     ShellResult defaultResult{true, 0, ""};
 
+    // Whether the next starts succeed; a stop answers `stopResult`.
+    bool startSucceeds = true;
+    ShellResult stopResult{true, 0, ""};
+
     // --- Records ---
     std::vector<Call> calls;
+    std::vector<Call> starts;
+    std::vector<ProcessHandle> stops;
+    std::vector<ProcessHandle> running;
 
     ShellResult run(const std::string& program, const std::vector<std::string>& args) override;
+    std::optional<ProcessHandle> start(const std::string& program, const std::vector<std::string>& args,
+                                       std::string& error) override;
+    ShellResult stop(ProcessHandle handle, int graceMs) override;
+
+private:
+    ProcessHandle next_ = 100;
 };
 
 // The network of the test host: nothing leaves the machine. The connectivity

@@ -26,6 +26,11 @@
 
 namespace engine {
 
+// A window's client area on the desktop, in pixels.
+struct WindowArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // The platform services a runtime hands to the game. The backend owns them.
 struct Services {
     TextEngine* text = nullptr;
@@ -38,6 +43,8 @@ struct Services {
     Analytics* analytics = nullptr;
     Shell* shell = nullptr;
     Installation installation;
+    // Where the game's window stands now; empty where there is no window.
+    std::function<std::optional<WindowArea>()> windowArea;
 };
 
 using ListenerId = std::uint64_t;
@@ -70,6 +77,9 @@ public:
     Ads& ads() { return *services_.ads; }
     Analytics& analytics() { return *services_.analytics; }
     Shell& shell() { return *services_.shell; }
+    std::optional<WindowArea> windowArea() const {
+        return services_.windowArea ? services_.windowArea() : std::nullopt;
+    }
     const Installation& installation() const { return services_.installation; }
     DeviceFacts device() const { return services_.installation.device(); }
     // The engine's random source; seeded once by the game at start-up.

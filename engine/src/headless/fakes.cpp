@@ -174,6 +174,25 @@ ShellResult FakeShell::run(const std::string& program, const std::vector<std::st
     return r;
 }
 
+std::optional<Shell::ProcessHandle> FakeShell::start(const std::string& program, const std::vector<std::string>& args,
+                                                     std::string& error) {
+    starts.push_back({program, args});
+    if (!startSucceeds) {
+        error = "could not start " + program;
+        return std::nullopt;
+    }
+    running.push_back(next_);
+    return next_++;
+}
+
+ShellResult FakeShell::stop(ProcessHandle handle, int) {
+    stops.push_back(handle);
+    const auto it = std::find(running.begin(), running.end(), handle);
+    if (it == running.end()) return ShellResult{false, -1, "no such program was started"};
+    running.erase(it);
+    return stopResult;
+}
+
 // --- FakeHttp ---
 
 HttpRequestId FakeHttp::request(HttpRequest request, Listener listener) {

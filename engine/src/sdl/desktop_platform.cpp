@@ -299,6 +299,12 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options) : impl_(std::make_uniqu
     m.shell = makePosixShell();
 
     Services s;
+    s.windowArea = [window = m.window]() -> std::optional<WindowArea> {
+        WindowArea a;
+        SDL_GetWindowPosition(window, &a.x, &a.y);
+        SDL_GetWindowSize(window, &a.width, &a.height);
+        return a;
+    };
     s.text = m.text.get();
     s.images = m.images.get();
     s.files = m.files.get();

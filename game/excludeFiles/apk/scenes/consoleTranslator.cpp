@@ -1,18 +1,12 @@
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
 
 #include "excludeFiles/apk/lib/translatorTables.hpp"
+#include "excludeFiles/apk/scenes/consoleForm.hpp"
 #include "lib/appContext.hpp"
-#include "lib/dialogs/fitText.hpp"
-#include "lib/dialogs/overlayParts.hpp"
-#include "lib/imageButton.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
 #include <engine/csv.hpp>
 #include <engine/log.hpp>
-#include <engine/runtime.hpp>
-#include <engine/widget_button.hpp>
-#include <engine/widget_scroll.hpp>
-#include <engine/widget_text_field.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,195 +182,52 @@ JobOutcome importTable(const ImportFields& fields, riddles::RiddleLibrary& libra
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
-constexpr engine::Color Muted = engine::Color::rgb255(170, 175, 188);
-constexpr double ButtonSize = 50;
-constexpr std::int64_t StoreDelayMs = 60;
-
-struct RowSpec {
-    enum class Kind { Heading, Field, Button } kind;
-    const char* label;
-    const char* hint;  // the field's placeholder
-    const char* key;   // the field's settings key, or the button's name
-};
-
-const RowSpec Rows[] = {
-    {RowSpec::Kind::Heading, "Модулі загадок → файл csv", "", "consoleTranslatorExportHeading"},
-    {RowSpec::Kind::Field, "Номер першої загадки:", "Загадка, з якої почати обробку", "consoleTranslatorNumberRiddleStart"},
-    {RowSpec::Kind::Field, "Номер останньої загадки:", "Загадка, на якій закінчити обробку", "consoleTranslatorNumberRiddleFinish"},
-    {RowSpec::Kind::Field, "Каталог до файлу csv:", "Каталог, де шукати створений файл у форматі *.csv", "consoleTranslatorPathFileCsv"},
-    {RowSpec::Kind::Field, "Код мови для файлу csv:", "en, uk, ru, fr, pt, es, de, it, hi, ko, ja, pl", "consoleTranslatorLangInputCsv"},
-    {RowSpec::Kind::Button, "Створити csv файл", "", "consoleTranslatorExportButton"},
-    {RowSpec::Kind::Heading, "Файл csv → модулі загадок", "", "consoleTranslatorImportHeading"},
-    {RowSpec::Kind::Field, "Каталог для модулів загадок:", "Каталог, де шукати створені модулі загадок", "consoleTranslatorPathDirectoryLua"},
-    {RowSpec::Kind::Field, "Код мови модулів загадок:", "3 стовбець файлу csv: en, uk, ru, fr, pt, es, de, it, hi, ko, ja, pl",
-     "consoleTranslatorLangOutputLua"},
-    {RowSpec::Kind::Button, "Створити модулі загадок", "", "consoleTranslatorImportButton"},
-};
+constexpr const char* Start = "consoleTranslatorNumberRiddleStart";
+constexpr const char* Finish = "consoleTranslatorNumberRiddleFinish";
+constexpr const char* CsvFolder = "consoleTranslatorPathFileCsv";
+constexpr const char* CsvLang = "consoleTranslatorLangInputCsv";
+constexpr const char* ModuleFolder = "consoleTranslatorPathDirectoryLua";
+constexpr const char* ModuleLang = "consoleTranslatorLangOutputLua";
 
 }  // namespace
 
 void ConsoleTranslator::create(const std::any&) {
-    engine::Runtime& rt = runtime();
-    engine::Display& display = rt.display();
-    const engine::ScreenBounds& s = rt.screen();
-    const double cx = (s.minX + s.maxX) / 2;
-    const bool wide = s.width() >= 720;
-    fields_.clear();
-
-    engine::RectObject& back = display.newRect(view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    back.setFillColor(engine::Color::rgb255(37, 39, 46));
-    back.name = "consoleTranslatorBackground";
-
-    // The title, on two lines where one does not hold it beside the back button.
-    const double titleRoom = s.width() - 2 * (ButtonSize + 26);
-    engine::TextOptions t;
-    t.text = "Перекладач: модулі загадок → csv, csv → модулі загадок";
-    t.x = cx;
-    t.y = s.minY + 34;
-    t.width = titleRoom;
-    t.fontSize = wide ? 26 : 21;
-    t.font = engine::SystemFontBold;
-    t.align = engine::Align::Center;
-    engine::Text& heading = display.newText(view(), t);
-    heading.name = "consoleTranslatorTitle";
-    fitText(heading, titleRoom, 60, 14);
-    newOverButton(rt, view(), "consoleTranslatorBackButton", s.minX + 16 + ButtonSize / 2, s.minY + 34, ButtonSize,
-                  "img/setting/backButton", [this] { gotoFreshScene(runtime().scenes(), "scenes.menu"); });
-
-    // What the last job did, under the title, on up to two lines.
-    const double statusTop = std::max(s.minY + 64, heading.y + heading.contentHeight() / 2 + 6);
-    t.text = "";
-    t.y = statusTop;
-    t.fontSize = 16;
-    t.font = engine::SystemFont;
-    t.width = s.width() - 40;
-    t.color = Muted;
-    status_ = &display.newText(view(), t);
-    status_->anchorY = 0;
-    status_->name = "consoleTranslatorStatus";
-
-    engine::ScrollViewOptions so;
-    so.left = s.minX + 20;
-    so.top = statusTop + 2 * 22 + 4;
-    so.width = s.width() - 40;
-    so.height = s.maxY - so.top - 10;
-    so.horizontalScrollDisabled = true;
-    so.isBounceEnabled = false;
-    engine::ScrollView& scroll = engine::newScrollView(rt, view(), so);
-    scroll.name = "consoleTranslatorScroll";
-    engine::Group& content = scroll.content();
-
-    const engine::Json record = app_.settings.load().value_or(engine::Json::object());
-    const double w = so.width;
-    const double labelWidth = wide ? std::min(330.0, w * 0.36) : w;
-    double y = 0;
-    for (const RowSpec& row : Rows) {
-        switch (row.kind) {
-        case RowSpec::Kind::Heading: {
-            engine::TextOptions h;
-            h.text = row.label;
-            h.x = w / 2;
-            h.y = y + 26;
-            h.fontSize = 22;
-            h.font = engine::SystemFontBold;
-            h.align = engine::Align::Center;
-            h.color = Accent;
-            display.newText(content, h).name = row.key;
-            y += 52;
-            break;
-        }
-        case RowSpec::Kind::Field: {
-            engine::TextOptions l;
-            l.text = row.label;
-            l.x = 0;
-            l.y = y + 22;
-            l.fontSize = 19;
-            engine::Text& label = display.newText(content, l);
-            label.anchorX = 0;
-            label.name = std::string(row.key) + "Label";
-            fitText(label, labelWidth - 10, 30, 12);
-            Field f{row.key};
-            if (auto v = record.find(row.key); v != record.end() && v->is_string()) f.stored = v->get<std::string>();
-            engine::TextFieldOptions fo;
-            fo.id = row.key;
-            fo.width = wide ? w - labelWidth : w;
-            fo.height = 40;
-            fo.x = wide ? labelWidth + fo.width / 2 : w / 2;
-            fo.y = wide ? y + 22 : y + 66;
-            fo.text = f.stored;
-            fo.placeholder = row.hint;
-            fo.fontSize = 18;
-            const std::size_t place = fields_.size();
-            fo.listener = [this, place](const engine::UserInputEvent& e) {
-                if (e.phase != engine::UserInputEvent::Phase::Ended && e.phase != engine::UserInputEvent::Phase::Submitted)
-                    return;
-                after(StoreDelayMs, [this, place] {
-                    if (place < fields_.size()) store(fields_[place]);
-                });
-            };
-            f.widget = &engine::newTextField(rt, content, fo);
-            f.widget->name = row.key;
-            fields_.push_back(std::move(f));
-            y += wide ? 56 : 100;
-            break;
-        }
-        case RowSpec::Kind::Button: {
-            engine::ShapeButtonOptions b;
-            b.id = row.key;
-            b.x = w / 2;
-            b.y = y + 30;
-            b.width = w;
-            b.height = 46;
-            b.label.text = row.label;
-            b.label.fontSize = 21;
-            const bool isExport = std::string_view(row.key) == "consoleTranslatorExportButton";
-            b.callbacks.onRelease = [this, isExport](const engine::ButtonEvent&) { isExport ? runExport() : runImport(); };
-            engine::newShapeButton(rt, content, b).name = row.key;
-            y += 76;
-            break;
-        }
-        }
-    }
-}
-
-void ConsoleTranslator::store(Field& field) {
-    if (!field.widget || field.widget->text() == field.stored) return;
-    field.stored = field.widget->text();
-    if (!app_.settings.set(field.key, field.stored))
-        engine::log::warn(std::string("consoleTranslator: ") + field.key + " could not be stored");
-}
-
-std::string ConsoleTranslator::textOf(const char* key) const {
-    for (const Field& f : fields_)
-        if (std::string_view(f.key) == key && f.widget) return f.widget->text();
-    return {};
+    form_ = std::make_unique<ConsoleForm>(app_, *this, "Перекладач: модулі загадок → csv, csv → модулі загадок",
+                                          "consoleTranslator");
+    ConsoleForm& f = *form_;
+    f.heading("Модулі загадок → файл csv", "consoleTranslatorExportHeading");
+    f.field("Номер першої загадки:", "Загадка, з якої почати обробку", Start);
+    f.field("Номер останньої загадки:", "Загадка, на якій закінчити обробку", Finish);
+    f.field("Каталог до файлу csv:", "Каталог, де шукати створений файл у форматі *.csv", CsvFolder);
+    f.field("Код мови для файлу csv:", "en, uk, ru, fr, pt, es, de, it, hi, ko, ja, pl", CsvLang);
+    f.buttons({{"Створити csv файл", "consoleTranslatorExportButton"}}, {[this] { runExport(); }});
+    f.heading("Файл csv → модулі загадок", "consoleTranslatorImportHeading");
+    f.field("Каталог для модулів загадок:", "Каталог, де шукати створені модулі загадок", ModuleFolder);
+    f.field("Код мови модулів загадок:", "3 стовбець файлу csv: en, uk, ru, fr, pt, es, de, it, hi, ko, ja, pl", ModuleLang);
+    f.buttons({{"Створити модулі загадок", "consoleTranslatorImportButton"}}, {[this] { runImport(); }});
 }
 
 void ConsoleTranslator::runExport() {
-    console::translator::ExportFields f{textOf("consoleTranslatorNumberRiddleStart"), textOf("consoleTranslatorNumberRiddleFinish"),
-                                        textOf("consoleTranslatorPathFileCsv"), textOf("consoleTranslatorLangInputCsv")};
-    report(console::translator::exportKeyFile(f, app_.riddleLibrary, runtime().files()));
+    const ConsoleForm& f = *form_;
+    report(console::translator::exportKeyFile({f.text(Start), f.text(Finish), f.text(CsvFolder), f.text(CsvLang)},
+                                              app_.riddleLibrary, runtime().files()));
 }
 
 void ConsoleTranslator::runImport() {
-    console::translator::ImportFields f{textOf("consoleTranslatorNumberRiddleStart"),
-                                        textOf("consoleTranslatorNumberRiddleFinish"),
-                                        textOf("consoleTranslatorPathFileCsv"),
-                                        textOf("consoleTranslatorLangOutputLua"),
-                                        textOf("consoleTranslatorPathDirectoryLua"),
-                                        textOf("consoleTranslatorLangInputCsv")};
-    report(console::translator::importTable(f, app_.riddleLibrary, runtime().files()));
+    const ConsoleForm& f = *form_;
+    report(console::translator::importTable(
+        {f.text(Start), f.text(Finish), f.text(CsvFolder), f.text(ModuleLang), f.text(ModuleFolder), f.text(CsvLang)},
+        app_.riddleLibrary, runtime().files()));
 }
 
 void ConsoleTranslator::report(const console::translator::JobOutcome& outcome) {
     if (outcome.ok) engine::log::info("consoleTranslator: " + outcome.message);
-    if (!status_) return;
-    status_->setText(outcome.message);
-    status_->setFillColor(outcome.ok ? engine::Color::rgb255(120, 200, 140) : engine::Color::rgb255(235, 95, 80));
+    if (form_) form_->report(outcome.message, outcome.ok);
 }
 
 void ConsoleTranslator::hide(engine::ScenePhase phase) {
-    if (phase != engine::ScenePhase::Will) return;
-    for (Field& f : fields_) store(f);
+    if (phase == engine::ScenePhase::Will && form_) form_->storeAll();
 }
+
+ConsoleTranslator::ConsoleTranslator(AppContext& app) : app_(app) {}
+ConsoleTranslator::~ConsoleTranslator() = default;

@@ -18,14 +18,12 @@
 #include <engine/scene.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct AppContext;
-namespace engine {
-class Text;
-class TextField;
-}  // namespace engine
+class ConsoleForm;
 
 namespace console::translator {
 
@@ -55,25 +53,17 @@ class ConsoleTranslator : public engine::Scene {
 public:
     static constexpr const char* Name = "excludeFiles.apk.scenes.consoleTranslator";
 
-    explicit ConsoleTranslator(AppContext& app) : app_(app) {}
+    explicit ConsoleTranslator(AppContext& app);
+    ~ConsoleTranslator() override;
 
     void create(const std::any& params) override;
     void hide(engine::ScenePhase phase) override;
 
 private:
-    struct Field {
-        const char* key;
-        engine::TextField* widget = nullptr;
-        std::string stored;
-    };
-
-    void store(Field& field);
-    std::string textOf(const char* key) const;
     void runExport();
     void runImport();
     void report(const console::translator::JobOutcome& outcome);
 
     AppContext& app_;
-    std::vector<Field> fields_;
-    engine::Text* status_ = nullptr;
+    std::unique_ptr<ConsoleForm> form_;
 };

@@ -1,0 +1,72 @@
+// The console screens' form: a title with a back button to the main menu, a
+// line that reports what the last action did, and a scrolling column of rows
+// (headings, labelled text fields, switches and buttons). Every field shows
+// the text stored under its settings key and stores what is typed there 60 ms
+// after editing ends, and again, where it differs, when the screen hides;
+// only that key is written, so nothing else of the record is undone.
+#pragma once
+
+#include <engine/display.hpp>
+#include <engine/json.hpp>
+#include <engine/scene.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct AppContext;
+namespace engine {
+class Button;
+class ScrollView;
+class Switch;
+class TextField;
+}  // namespace engine
+
+class ConsoleForm {
+public:
+    // Builds the title, back button, report line and the empty column.
+    ConsoleForm(AppContext& app, engine::Scene& scene, const std::string& title, const std::string& namePrefix);
+
+    bool wide() const { return wide_; }
+    double width() const { return width_; }
+
+    void heading(const std::string& text, const std::string& name);
+    // A labelled field; `afterStore` runs once its text has been stored.
+    engine::TextField& field(const std::string& label, const std::string& hint, const std::string& key,
+                             std::function<void()> afterStore = {});
+    // A checkbox row showing the boolean under `key`, written at every release.
+    engine::Switch& checkbox(const std::string& label, const std::string& key);
+    // One row of buttons, side by side, sharing the width.
+    void buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
+                 const std::vector<std::function<void()>>& actions);
+
+    // The text of a field, and setting it (stored as if typed).
+    std::string text(const std::string& key) const;
+    void setText(const std::string& key, const std::string& text);
+    // Stores every field whose text differs from its key (the screen's hide).
+    void storeAll();
+    void report(const std::string& message, bool ok);
+
+private:
+    struct Field {
+        std::string key;
+        engine::TextField* widget = nullptr;
+        std::string stored;
+        std::function<void()> afterStore;
+    };
+    Field* find(const std::string& key);
+    const Field* find(const std::string& key) const;
+    void store(Field& f);
+
+    AppContext& app_;
+    engine::Scene& scene_;
+    std::string prefix_;
+    bool wide_ = true;
+    double width_ = 0;
+    double labelWidth_ = 0;
+    double y_ = 0;
+    engine::Group* content_ = nullptr;
+    engine::Text* status_ = nullptr;
+    engine::Json record_;
+    std::vector<Field> fields_;
+};
