@@ -90,6 +90,31 @@ TEST(SolverSteps, TheTimingsOfAForcedValue) {
     EXPECT_NEAR(cell.group->alpha, 1.0, 0.01);
 }
 
+TEST(SolverSteps, AGuessWaitsForTheSavesOverlay) {
+    // From asking for the save to the guess: twice the save delay and 360 ms.
+    Json keys = fixtures::noDelays();
+    keys["delaySolverSave"] = 500;
+    keys["solverAutoNextStepOnShow"] = true;
+    SolverRig rig(keys);
+    Riddle& r = rig.ph.open(rig.ph.thematic(254));
+    const console::Solver& s = rig.solver();
+    for (int t = 0; t < 6000 && s.status() != "checkCellTwoValue"; ++t) rig.ph.host().advance(10);
+    ASSERT_EQ(s.status(), "checkCellTwoValue");
+    ASSERT_TRUE(s.save().empty());
+    const int filled = filledCells(r);
+    // The overlay adds the save after half the delay and closes after the other half.
+    rig.ph.host().advance(400);
+    EXPECT_EQ(rig.ph.rt().scenes().overlayName(), LoadSaveRiddle::Name);
+    rig.ph.host().advance(945);
+    EXPECT_EQ(rig.ph.rt().scenes().overlayName(), "");
+    EXPECT_TRUE(s.save().empty());
+    EXPECT_EQ(filledCells(r), filled);
+    rig.ph.host().advance(20);
+    ASSERT_EQ(s.save().size(), 1u);
+    EXPECT_EQ(s.save().front().numberRowSave, 1);
+    EXPECT_GT(filledCells(r), filled);
+}
+
 TEST(SolverSteps, ButtonsAndTheKey) {
     SolverRig rig(fixtures::noDelays());
     rig.ph.open(rig.ph.thematic(1));
