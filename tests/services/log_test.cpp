@@ -54,8 +54,9 @@ TEST(Log, NoLineInTheFileOrTheSinkExceedsTheBound) {
     length += " bytes)";
     EXPECT_NE(capture.lines[0].find(length), std::string::npos);
     const std::string written = fileText(dir / "quillfens.log");
-    EXPECT_LE(written.size(), log::MaxLineBytes + 64);
-    EXPECT_NE(written.find("\nafter\n"), std::string::npos);
+    // Each line of the file also carries its time and level.
+    EXPECT_LE(written.size(), log::MaxLineBytes + 2 * 64);
+    EXPECT_NE(written.find(" after\n"), std::string::npos);
 }
 
 }  // namespace
