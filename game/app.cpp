@@ -8,6 +8,7 @@
 #include "lib/backKey.hpp"
 #include "lib/gdpr/gdpr.hpp"
 #include "scenes/detailsRiddle.hpp"
+#include "scenes/staticSymbolicsRiddles.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/menu.hpp"
@@ -31,6 +32,8 @@
 #include "scenes/menuList.hpp"
 #include "scenes/setting.hpp"
 #include "scenes/symbolicHintHelp.hpp"
+#include "scenes/menuSymbolicsRiddles.hpp"
+#include "scenes/dynamicSymbolicsRiddles.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -42,6 +45,7 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
+    scenes.registerScene(StaticSymbolicsRiddles::Name, [&app] { return std::make_unique<StaticSymbolicsRiddles>(app); });
     scenes.registerScene(ReloadRiddle::Name, [&app] { return std::make_unique<ReloadRiddle>(app); });
     scenes.registerScene(ResultOverlay::Name, [&app] {
         return std::make_unique<ResultOverlay>(app, [&app] { app.videoRecorder->finishRecording(); });
@@ -82,6 +86,9 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene(SymbolicHintHelp::Name, [&app] { return std::make_unique<SymbolicHintHelp>(app); });
+    scenes.registerScene(MenuSymbolicsRiddles::Name, [&app] { return std::make_unique<MenuSymbolicsRiddles>(app); });
+    scenes.registerScene(DynamicSymbolicsRiddles::Name,
+                         [&app] { return std::make_unique<DynamicSymbolicsRiddles>(app); });
     scenes.registerScene(About::Name, [&app] { return std::make_unique<About>(app); });
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });

@@ -71,7 +71,7 @@ struct AssemblySources {
     std::string language;
     // The text of a documents-folder file, nothing when it is missing.
     std::function<std::optional<std::string>(const std::string& relative)> readDocument;
-    // Builds a static symbolic riddle; absent until that assembly exists.
+    // Builds a static symbolic riddle and sets its `countColumns`.
     std::function<riddles::Result<riddles::RiddleRecord>(DetailsParams& params)> assembleSymbolic;
 };
 

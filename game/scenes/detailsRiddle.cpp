@@ -6,6 +6,7 @@
 #include "lib/detailsUnlock.hpp"
 #include "lib/dialogs/framedPanel.hpp"
 #include "lib/playParams.hpp"
+#include "lib/staticSymbolicAssembly.hpp"
 #include "scenes/levels.hpp"
 #include "scenes/usersRiddles.hpp"
 
@@ -50,11 +51,15 @@ void DetailsRiddle::create(const std::any& params) {
 
     // The record, kept in the parameters for play and for the screens this one hands them to.
     engine::Runtime& rt = runtime();
+    Templater templater(rt.files(), app_.calendar, rt.random(), app_.languages, app_.constants.countTemplateRiddles);
+    const symbolic::StaticAssemblyContext symbolicContext = symbolic::staticAssemblyContext(app_, templater);
     details::AssemblySources sources{app_.riddleLibrary, app_.linksVideoSolving, app_.thisLanguage.value_or(""),
                                      [&rt](const std::string& relative) {
                                          return rt.files().readText(rt.files().documentsPath(relative));
                                      },
-                                     {}};
+                                     [&symbolicContext](details::DetailsParams& p) {
+                                         return symbolic::assembleStatic(p, symbolicContext);
+                                     }};
     auto record = details::assembleRecord(*params_, sources);
     if (record) {
         params_->riddleData = std::move(record).value();

@@ -155,7 +155,6 @@ TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
         const char* target;
     };
     const Case cases[] = {
-        {"menuSymbolicRiddlesButton", "scenes.menuSymbolicsRiddles"},
         {"menuConsoleButton", "excludeFiles.apk.scenes.consoleFunctional"},
     };
     for (const Case& c : cases) {

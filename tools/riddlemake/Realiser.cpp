@@ -1,5 +1,7 @@
 #include "Realiser.hpp"
 
+#include "lib/riddles/humanReadableText.hpp"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -12,11 +14,6 @@ namespace {
 
 constexpr const char* Ordinals[] = {"", "first", "second", "third", "fourth", "fifth"};
 constexpr const char* Counts[] = {"", "one", "two", "three", "four"};
-
-std::string replaceFirst(std::string s, std::string_view what, std::string_view with) {
-    if (auto at = s.find(what); at != std::string::npos) s.replace(at, what.size(), with);
-    return s;
-}
 
 std::string replaceAll(std::string s, std::string_view what, std::string_view with) {
     for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
@@ -59,10 +56,7 @@ std::string stripQuestionMark(std::string s) {
 
 }  // namespace
 
-std::string capitalised(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
+std::string capitalised(std::string s) { return humanReadableText::capitalised(std::move(s)); }
 
 Realiser::Realiser(const Sheet& sheet, unsigned seed) : sheet_(sheet), random_(seed), last_(16, -1) {}
 
@@ -356,69 +350,9 @@ riddles::SentencePatterns Realiser::patterns() const {
 }
 
 std::optional<std::string> patternSentence(const Condition& c, const riddles::CategoryTable& table, const riddles::SentencePatterns& s) {
-    auto name = [&](int category, int value) { return table[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(value)].name; };
-    // The first entry matching the pair, straight or reversed, straight first within an entry.
-    auto lookup = [&](const std::optional<std::vector<riddles::PairPattern>>& list, bool& straight) -> const riddles::PairPattern* {
-        if (!list) return nullptr;
-        for (const auto& e : *list) {
-            if (e.v1 == c.attribute1 && e.v2 == c.attribute2) { straight = true; return &e; }
-            if (e.v1 == c.attribute2 && e.v2 == c.attribute1) { straight = false; return &e; }
-        }
-        return nullptr;
-    };
-    auto fillPair = [&](std::string pattern, bool straight) {
-        const std::string a = name(c.attribute1, c.value1);
-        const std::string b = name(c.attribute2, c.value2);
-        pattern = replaceFirst(pattern, "#value1", straight ? a : b);
-        return replaceFirst(pattern, "#value2", straight ? b : a);
-    };
-    auto negation = [&](std::string text, bool negative) -> std::optional<std::string> {
-        if (!negative) return replaceFirst(text, "#not ", "");
-        if (!s.patternNot) return std::nullopt;
-        return replaceFirst(text, "#not", *s.patternNot);
-    };
-    switch (c.action) {
-        case Action::Inside:
-        case Action::InsideNot: {
-            bool straight = true;
-            const auto* e = lookup(s.insides, straight);
-            if (!e) return std::nullopt;
-            auto text = negation(fillPair(e->pattern, straight), c.action == Action::InsideNot);
-            if (!text) return std::nullopt;
-            return capitalised(*text);
-        }
-        case Action::OneHouse:
-        case Action::OneHouseNot: {
-            if (!s.oneHouses || s.oneHouses->size() < static_cast<std::size_t>(c.attribute1)) return std::nullopt;
-            std::string text = (*s.oneHouses)[static_cast<std::size_t>(c.attribute1 - 1)].pattern;
-            text = replaceFirst(text, "#value1", name(c.attribute1, c.value1));
-            text = replaceFirst(text, "#value2", std::to_string(c.value2));
-            auto done = negation(text, c.action == Action::OneHouseNot);
-            if (!done) return std::nullopt;
-            return capitalised(*done);
-        }
-        case Action::Question: {
-            if (!s.questions || s.questions->size() < static_cast<std::size_t>(c.attribute1)) return std::nullopt;
-            return capitalised(replaceFirst((*s.questions)[static_cast<std::size_t>(c.attribute1 - 1)].pattern, "#value1", name(c.attribute1, c.value1)));
-        }
-        case Action::Near: return std::nullopt;
-        default: break;
-    }
-    const bool left = riddles::directionOffset(c.action) < 0;
-    const auto& own = left ? s.directionsLeft : s.directionsRight;
-    const auto& other = left ? s.directionsRight : s.directionsLeft;
-    const std::string action(riddles::actionName(c.action));
-    const std::string mirror(riddles::actionName(riddles::mirrorAction(c.action)));
-    if (!own || !other || !own->count(action) || !other->count(mirror)) return std::nullopt;
-    bool straight = true;
-    const auto* e = lookup(s.directions, straight);
-    if (!e) return std::nullopt;
-    const auto p1 = e->pattern.find("#value1");
-    const auto p2 = e->pattern.find("#value2");
-    if (p1 == std::string::npos || p2 == std::string::npos) return std::nullopt;
-    const bool aFirst = (p1 < p2) == straight;
-    const std::string phrase = aFirst ? other->at(mirror) : own->at(action);
-    return capitalised(fillPair(replaceAll(e->pattern, "#direction", phrase), straight));
+    auto made = humanReadableText::sentence(c, table, s);
+    if (!made || made.value().empty()) return std::nullopt;
+    return std::move(made).value();
 }
 
 std::vector<std::string> patternProblems(const riddles::SentencePatterns& s, const riddles::CategoryTable& table) {

@@ -9,27 +9,20 @@
 // differ.
 #pragma once
 
-#include <array>
-#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/riddles/RiddleModel.hpp"
+#include "lib/riddles/SkletRecipe.hpp"
 
 namespace console {
 
-struct SkletsParams {
-    int housesCount = 5;      // only the five-by-five board is defined
-    int propertiesCount = 5;
-    bool printFlag = false;   // write the working to the log
-};
+using SkletsParams = riddles::SkletsOptions;
 
-class ClassicAlgoritmCreateSkletsV2 {
+class ClassicAlgoritmCreateSkletsV2 : public riddles::SkletRecipe {
 public:
-    using LogSink = std::function<void(const std::string& line)>;
-
     static constexpr std::string_view name = "classic_v2_5x5";
     static constexpr std::string_view version = "2019-01-19";
 
@@ -44,43 +37,12 @@ public:
     // action" and one line per condition; gives the lines written.
     std::vector<std::string> printHints(const std::vector<riddles::Condition>& conditions);
 
-    // Working lists of the last attempt.
-    const std::vector<riddles::Condition>& hintsInside() const { return hintsInside_; }       // all ten, the dropped one included
-    const std::vector<riddles::Condition>& hintsOneHouse() const { return hintsOneHouse_; }
-    const std::vector<riddles::Condition>& hintsQuestion() const { return hintsQuestion_; }
-    const std::vector<riddles::Condition>& hintsDirection() const { return hintsDirection_; }  // the two linking ones
+    // hintsDirection() holds the two linking directions only.
 
 private:
-    // Coverage of cell (category c, house h) at [c - 1][h - 1]: 0 free, 9 asked,
-    // otherwise the number of conditions naming the cell.
-    using Coverage = std::array<std::array<int, 5>, 5>;
-    static constexpr int Asked = 9;
-
     bool attempt(bool print);
-    bool makeInsidePairs(bool print);
-    void makeQuestion(bool print);
-    void makeOneHouses(bool print);
-    bool makeLinkingDirections(bool print);
     void replaceOneInside(bool print);
-    void makeDirectionFor(int category, int house, bool print);
     void makeRemainingQuestions(bool print);
-
-    int draw(int n);                                         // 0..n-1
-    std::pair<riddles::Action, int> directionChoice(int h);  // the action and its neighbour house
-    int& cell(int category, int house) { return coverage_[category - 1][house - 1]; }
-    // Houses that still have a cell no condition has taken, in house order.
-    std::vector<int> housesWithFreeCell();
-    void printCoverage();
-    void add(const riddles::Condition& c, bool print);
-
-    std::mt19937& random_;
-    LogSink log_;
-    Coverage coverage_{};
-    std::vector<riddles::Condition> conditions_;
-    std::vector<riddles::Condition> hintsInside_;
-    std::vector<riddles::Condition> hintsOneHouse_;
-    std::vector<riddles::Condition> hintsQuestion_;
-    std::vector<riddles::Condition> hintsDirection_;
 };
 
 }  // namespace console
