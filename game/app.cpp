@@ -1,5 +1,6 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
 #include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
@@ -82,6 +83,7 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ConsoleVideoRecordingPreload::Name,
                          [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
     scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
+    scenes.registerScene(ConsoleGeneratorSklets::Name, [&app] { return std::make_unique<ConsoleGeneratorSklets>(app); });
     scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
