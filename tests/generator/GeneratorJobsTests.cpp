@@ -232,3 +232,37 @@ TEST(ThematicExport, WritesTheModelsOfAllEnglishRiddlesWithTheirIndex) {
     // The export reads back as a skeleton list.
     EXPECT_TRUE(Sklets::fromJson(list));
 }
+
+TEST(ShippedSkeletonLists, EachReadsAsASkeletonListNumberedAsItsNameSays) {
+    struct Case {
+        const char* file;
+        int first;
+        int count;
+        bool thematic;
+    };
+    const fs::path folder = rig::shippedData() / "excludeFiles/apk/lib";
+    for (const Case& c : std::vector<Case>{{"sklets_gen.json", 3001, 300, false},
+                                           {"sklets/sklet_1201-2200_.json", 1201, 1000, false},
+                                           {"sklets/sklet_1551-2200.json", 1551, 650, false},
+                                           {"sklets/sklet_2201-3000.json", 2201, 800, false},
+                                           {"sklets/thematic_sklets_331_(1-104_705-788_1201-1346_189-200).json", 0, 331, true}}) {
+        const engine::Json json = engine::Json::parse(read(folder / c.file), nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << c.file;
+        auto list = Sklets::fromJson(json);
+        ASSERT_TRUE(list) << c.file << ": " << list.error();
+        ASSERT_EQ(list.value().count(), c.count) << c.file;
+        auto registry = DuplicateRegistry::fromJson(std::nullopt);
+        for (int p = 1; p <= c.count; ++p) {
+            const riddles::RiddleModel& m = *list.value().entry(p);
+            if (c.thematic) {
+                EXPECT_EQ(json[static_cast<std::size_t>(p - 1)]["index"], p) << c.file;
+                continue;
+            }
+            EXPECT_EQ(m.numberRiddle, c.first + p - 1) << c.file;
+            EXPECT_EQ(m.algo, "classic_v2_5x5") << c.file;
+            EXPECT_FALSE(registry->holds(m.conditions)) << c.file << " repeats entry " << p;
+            registry->add(m.conditions);
+            EXPECT_EQ(console::ClassicAlgoritmCreateSkletsSolve::countSolutions(m.conditions, 2), 1) << c.file << " " << p;
+        }
+    }
+}
