@@ -58,14 +58,16 @@ struct Console {
     std::vector<play::PlayParams> started;
     std::unique_ptr<rig::Game> game;
 
-    explicit Console(std::optional<std::string> list = std::nullopt, int width = 1280, int height = 720) {
+    explicit Console(std::optional<std::string> list = std::nullopt, bool realLoading = false) {
+        const int width = 1280, height = 720;
         if (list) own = resourcesWith(list);
         rig::Options o;
         o.pixelWidth = width;
         o.pixelHeight = height;
         game = std::make_unique<rig::Game>(own ? *own : shipped(), documents.path(), o);
-        game->start([this](engine::SceneManager& scenes) {
-            scenes.registerScene("scenes.reloadRiddle", [this] { return std::make_unique<LoadingScreen>(started); });
+        game->start([this, realLoading](engine::SceneManager& scenes) {
+            if (!realLoading)
+                scenes.registerScene("scenes.reloadRiddle", [this] { return std::make_unique<LoadingScreen>(started); });
         });
     }
     rig::Game& g() { return *game; }
@@ -270,4 +272,20 @@ TEST(GeneratorConsoleCreate, TheFieldsAreStoredAndCreateReportsOnScreen) {
     EXPECT_EQ(c.g().text("consoleGeneratorSkletsStatus").rfind("Written: ", 0), 0u) << c.g().text("consoleGeneratorSkletsStatus");
     EXPECT_EQ(c.json("generator/sklets/sklet_2.json").size(), 2u);
     EXPECT_EQ(c.json("generator/sklets/sklet_2.json")[1]["numberRiddle"], 3002);
+}
+
+TEST(GeneratorConsolePlay, TheSkeletonReachesThePlayScreenWhichKeepsItsTimeUnderTheSkeletonNumber) {
+    Console c(std::nullopt, true);
+    c.choose(7, 12);
+    c.open();
+    c.g().tap("consoleGeneratorSkletsPlayButton", 100);
+    c.g().host().advance(1500);  // the loading screen's wait for a skeleton
+    ASSERT_EQ(c.g().current(), "scenes.riddle");
+    c.g().host().advance(3000);
+    gotoFreshScene(c.g().rt().scenes(), ConsoleGeneratorSklets::Name);
+    c.g().host().advance(300);
+    const engine::Json times = c.json(SkletSettingsFile)["timeLevels"];
+    ASSERT_EQ(times.size(), 1u) << times.dump();
+    EXPECT_EQ(times[0]["level"], 7);
+    EXPECT_FALSE(c.g().shown("consoleGeneratorSkletsSolved"));
 }
