@@ -58,7 +58,7 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
     };
     videoRecorder = std::make_unique<console::VideoRecorder>(
         rt, [this] { return settings.load().value_or(engine::Json::object()); }, std::move(openRiddle),
-        console::makeX11Capture(rt));
+        console::makeX11Capture(rt.shell(), [&rt] { return rt.windowArea(); }));
 }
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {

@@ -51,13 +51,7 @@ void Activity::create(const std::any& params) {
     struck_ = play::struckRows(params_->mas_index, cell);
 
     // The dimmed screen behind the list closes the chooser without a choice.
-    engine::RectObject& dim = newDimLayer(display, view(), screen, "activityBackground");
-    dim.removeListeners();
-    dim.addTouchListener([this](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended) close();
-        return true;
-    });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDismissLayer(display, view(), screen, "activityBackground", [this] { close(); });
 
     const double width = params_->listWidth * s_;
     const double height = 32 * s_ * play::ChooserSize;

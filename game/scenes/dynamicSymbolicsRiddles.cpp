@@ -35,6 +35,9 @@ constexpr double StepGap = 12;
 // Room a chooser takes beside its track: a gap and a button on each side.
 constexpr double StepSides = 2 * (StepGap + StepButton);
 constexpr double PreviewRowHeight = 25;
+constexpr double ButtonGap = 12;
+// A narrow table's header lets its titles take two lines.
+constexpr double NarrowHeaderHeight = 36;
 const char* const Section = "sceneDynamicSymbolicsRiddles";
 const char* const Event = "dynamicSymbolicsRiddles";
 
@@ -158,7 +161,7 @@ void DynamicSymbolicsRiddles::createTexts() {
         l.labelWidth = l.numberRight - 70 - (l.boxLeft + 20);
         l.radiosLeft = l.boxLeft + 20;
     }
-    l.buttonWidth = std::min(200.0, (boxWidth - 40) / 3);
+    l.buttonWidth = std::min(200.0, (boxWidth - 40 - 2 * ButtonGap) / 3);
 
     // The title, in a translucent box between the back button and the right edge.
     engine::TextOptions title;
@@ -200,7 +203,7 @@ void DynamicSymbolicsRiddles::createTexts() {
     const Action actions[] = {{"dynamicCreateButton", "createRiddleButton", &DynamicSymbolicsRiddles::createRiddle},
                               {"dynamicDeleteButton", "deleteRiddlesButton", &DynamicSymbolicsRiddles::deleteRiddles},
                               {"dynamicToggleButton", "showCategoriesButtonUp", &DynamicSymbolicsRiddles::toggle}};
-    const double gap = 14;
+    const double gap = ButtonGap;
     const double cx = (l.boxLeft + l.boxRight) / 2;
     for (std::size_t i = 0; i < 3; ++i) {
         engine::ShapeButtonOptions o;
@@ -294,10 +297,12 @@ void DynamicSymbolicsRiddles::buildSettingsBox(const Layout& l) {
         updateTexts();
     };
 
-    label("typeCategories", l.labelY[1]);
+    engine::Text* typeLabel = label("typeCategories", l.labelY[1]);
     engine::RadioGroupOptions r;
     r.id = "dynamicType";
-    r.x = l.radiosLeft;
+    // Beside their label on a wide screen, as far left as it leaves room.
+    r.x = narrow_ ? l.radiosLeft
+                  : std::min(l.radiosLeft, l.boxLeft + 20 + typeLabel->contentWidth() + 30);
     r.y = l.controlY[1];
     r.items = {{dynamic::ThematicType, text("textRadio1")}, {dynamic::UsersType, text("textRadio2")}};
     r.selected = choices_.typeCategories;
@@ -305,7 +310,7 @@ void DynamicSymbolicsRiddles::buildSettingsBox(const Layout& l) {
     r.radioSize = 32;
     r.fontSize = 19;
     r.labelColor = engine::colors::Black;
-    r.labelMaxWidth = (l.boxRight - 20 - r.x) / 2 - 32 - 8 - 24;
+    r.labelMaxWidth = (l.boxRight - 20 - r.x - r.itemSpacing) / 2 - r.radioSize - r.labelGap;
     r.onChange = [this](const engine::RadioGroupEvent& e) { chooseType(e.id); };
     radios_ = &engine::newRadioGroup(rt, *box_, r);
 
@@ -426,7 +431,7 @@ void DynamicSymbolicsRiddles::buildTable() {
     table_->name = "dynamicTable";
     table_->isVisible = shown;
     engine::RowOptions header;
-    header.rowHeight = HeaderHeight;
+    header.rowHeight = narrow_ ? NarrowHeaderHeight : HeaderHeight;
     header.rowColor = Accent;
     header.isCategory = true;
     header.params = 0;
@@ -462,10 +467,14 @@ void DynamicSymbolicsRiddles::renderRow(engine::TableRow& row) {
         t.y = row.rowHeight() / 2;
         t.fontSize = 15;
         t.font = place == 0 ? engine::SystemFontBold : engine::SystemFont;
+        if (place == 0 && narrow_) {
+            t.width = w - 8;
+            t.fontSize = 13;
+        }
         engine::Text& txt = display.newText(row, t);
         txt.anchorX = 0;
         txt.name = (place == 0 ? "dynamicHeader" : "dynamicCell" + std::to_string(place) + "_") + std::to_string(i + 1);
-        fitText(txt, w - 8, row.rowHeight() - 4, 9);
+        fitText(txt, w - 14, row.rowHeight() - 4, 9);
         x += w;
     }
     if (place == 0) return;

@@ -27,13 +27,8 @@ void MenuList::create(const std::any&) {
     const engine::ScreenBounds& screen = rt.screen();
 
     // A touch that ends on the dim layer beside the rows closes the menu.
-    engine::RectObject& dim = newDimLayer(rt.display(), view(), screen, "menuListBackground");
-    dim.removeListeners();
-    dim.addTouchListener([&scenes](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended) scenes.hideOverlay(engine::SceneEffect::Fade, 60);
-        return true;
-    });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDismissLayer(rt.display(), view(), screen, "menuListBackground",
+                    [&scenes] { scenes.hideOverlay(engine::SceneEffect::Fade, 60); });
 
     struct Row {
         const char* key;  // of section "sceneMenuList"; the rows are named "menuList_<key>"

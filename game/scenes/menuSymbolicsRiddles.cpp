@@ -26,17 +26,13 @@ void MenuSymbolicsRiddles::create(const std::any&) {
     const engine::ScreenBounds& s = rt.screen();
     rt.scenes().setVariable(OpenFlag, true);
 
-    engine::RectObject& dim = newDimLayer(display, view(), s, "menuSymbolicsRiddlesBackground");
-    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.8f));
-    dim.removeListeners();
-    dim.addTouchListener([this](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended && !closing_) {
-            closing_ = true;
-            runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
-        }
-        return true;
+    engine::RectObject& dim = newDismissLayer(display, view(), s, "menuSymbolicsRiddlesBackground", [this] {
+        if (closing_) return;
+        closing_ = true;
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
     });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    // This overlay dims more than the others.
+    dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.8f));
 
     // Side by side the menu's buttons fill the left half, so these stand in the
     // right half; on a portrait screen the menu's buttons span the middle and

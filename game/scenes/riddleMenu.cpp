@@ -44,13 +44,7 @@ void RiddleMenu::create(const std::any&) {
     engine::Display& display = rt.display();
     const engine::ScreenBounds& screen = rt.screen();
 
-    engine::RectObject& dim = newDimLayer(display, view(), screen, "riddleMenuBackground");
-    dim.removeListeners();
-    dim.addTouchListener([this](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended) close("");
-        return true;
-    });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    newDismissLayer(display, view(), screen, "riddleMenuBackground", [this] { close(""); });
 
     const double width = screen.width() - 20;
     engine::TextEngine& te = display.textEngine();

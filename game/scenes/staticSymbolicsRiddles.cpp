@@ -278,8 +278,9 @@ void StaticSymbolicsRiddles::createTexts(const Layout& l) {
     const double previewHeight = 5 * PreviewRow + 20;
     engine::Group& box = display.newGroup(view());
     box.name = "staticSymbolicsPreviewBox";
-    newBox(display, box, l.left, previewTop, boxWidth, previewHeight, "staticSymbolicsPreviewFrame");
+    previewFrame_ = &newBox(display, box, l.left, previewTop, boxWidth, previewHeight, "staticSymbolicsPreviewFrame");
     previewBox_ = &box;
+    previewWraps_ = l.stacked;
     previewWidth_ = boxWidth - 2 * inner;
     previewTop_ = previewTop + 10;
 }
@@ -358,17 +359,26 @@ void StaticSymbolicsRiddles::buildPreview() {
         return;
     }
     const auto lines = symbolic::previewLines(source.value().record, runtime().random());
+    double y = previewTop_;
     for (std::size_t c = 0; c < 5; ++c) {
         engine::TextOptions o;
         o.text = lines[c];
         o.fontSize = PreviewSize;
+        // A narrow screen has the room to wrap a long line rather than shrink it.
+        if (previewWraps_) o.width = previewWidth_;
         engine::Text& text = display.newText(*preview_, o);
         text.name = "staticSymbolicsPreviewLine" + std::to_string(c + 1);
         text.anchorX = 0;
+        text.anchorY = 0;
         text.x = runtime().screen().minX + 30 + 16;
-        text.y = previewTop_ + PreviewRow * (static_cast<double>(c) + 0.5);
-        fitText(text, previewWidth_, PreviewRow, 9);
+        if (!previewWraps_) fitText(text, previewWidth_, PreviewRow, 9);
+        text.y = y + std::max(0.0, (PreviewRow - text.contentHeight()) / 2);
+        y += std::max(PreviewRow, text.contentHeight() + 4);
     }
+    // The box holds every line.
+    const double top = previewTop_ - 10;
+    previewFrame_->height = std::max(5 * PreviewRow, y - previewTop_) + 20;
+    previewFrame_->y = top + previewFrame_->height / 2;
 }
 
 void StaticSymbolicsRiddles::hide(engine::ScenePhase phase) {

@@ -24,6 +24,7 @@ struct AppContext;
 namespace engine {
 class Group;
 class RadioGroup;
+class RectObject;
 class StepSlider;
 class Text;
 }  // namespace engine
@@ -72,6 +73,8 @@ private:
     engine::Text* numberText_ = nullptr;
     engine::Text* statusText_ = nullptr;
     engine::Group* previewBox_ = nullptr;
+    engine::RectObject* previewFrame_ = nullptr;
+    bool previewWraps_ = false;  // a narrow screen wraps long preview lines
     engine::Group* preview_ = nullptr;
     double previewWidth_ = 0;
     double previewTop_ = 0;  // of the preview's first row

@@ -51,16 +51,11 @@ void UsersRiddlesChoice::create(const std::any&) {
 
     engine::Display& display = rt.display();
     const engine::ScreenBounds& s = rt.screen();
-    engine::RectObject& dim = newDimLayer(display, view(), s, "usersRiddlesChoiceBackground");
-    dim.removeListeners();
-    dim.addTouchListener([this](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended && !closing_) {
-            closing_ = true;
-            runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
-        }
-        return true;
+    newDismissLayer(display, view(), s, "usersRiddlesChoiceBackground", [this] {
+        if (closing_) return;
+        closing_ = true;
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
     });
-    dim.addTapListener([](const engine::TouchEvent&) { return true; });
 
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;
     const double w = std::min(420.0, s.width() - 40);

@@ -2,63 +2,23 @@
 // road over the shipped data: the catalogue marks the numbers German lacks,
 // riddle 6 plays with its continuation rows marked apart, and a board saved
 // on a German riddle comes back under English with the same cells and marks.
-#include "CatalogueRig.hpp"
+#include "LibraryRoad.hpp"
 
 #include "lib/riddles/HintRows.hpp"
-#include "lib/riddles/Items.hpp"
-#include "scenes/riddle.hpp"
-
-#include <engine/testkit.hpp>
 
 namespace {
 
-const rig::Resources& shipped() {
-    static const rig::Resources r;
-    return r;
-}
+using rig::marks;
+using rig::tapValue;
 
-rig::Options german() {
-    rig::Options o;
-    o.language = "de";
-    return o;
-}
+const rig::Resources& shipped() { return rig::shippedResources(); }
 
-// The board's hint marks, hint row by hint row.
-std::vector<int> marks(const Riddle& r) {
-    std::vector<int> out;
-    for (const auto& e : r.session().board().riddleList)
-        if (e.checkbox) out.push_back(e.checkImageRect);
-    return out;
-}
+rig::Options german() { return rig::speaking("de"); }
 
 struct GermanLibrary : ::testing::Test {
     rig::TempDir documents{"documents"};
 
-    // From the catalogue's first page through the details screen and the
-    // loading screen to the play screen of riddle `n` (on page 1).
-    Riddle& play(rig::Game& g, int n) {
-        g.tap("menuThematicRiddlesButton");
-        EXPECT_EQ(g.current(), "scenes.levels");
-        g.tap("levelTileCard" + std::to_string(n));
-        EXPECT_EQ(g.current(), "scenes.detailsRiddle");
-        g.tap("detailsPlayButton", 100);
-        g.host().advance(9200);  // the loading screen's quote stands 9000 ms
-        EXPECT_EQ(g.current(), Riddle::Name);
-        g.host().advance(500);
-        auto* r = dynamic_cast<Riddle*>(g.rt().scenes().findScene(Riddle::Name));
-        if (!r) throw std::runtime_error("no play screen");
-        return *r;
-    }
-
-    // A cell set by taps: the cell, then the value of the category entry with `position`.
-    static void tapValue(rig::Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
-        const int id = (row - 1) * 5 + column;
-        const int index = table.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(position - 1)).index;
-        g.tap("cellBackground" + std::to_string(id), 100);
-        ASSERT_EQ(g.rt().scenes().overlayName(), "scenes.activity") << id;
-        g.tap("activityRowText" + std::to_string(index), 100);
-        ASSERT_NE(g.rt().scenes().overlayName(), "scenes.activity") << id;
-    }
+    Riddle& play(rig::Game& g, int n) { return rig::playRiddle(g, n); }
 };
 
 }  // namespace

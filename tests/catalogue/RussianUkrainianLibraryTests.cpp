@@ -3,11 +3,10 @@
 // the language lacks, a riddle of each plays to its result, a priced riddle
 // opens for coins in every language at once, and a board saved under one of
 // the two languages comes back under the other with the same cells and marks.
-#include "CatalogueRig.hpp"
+#include "LibraryRoad.hpp"
 
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
-#include "scenes/riddle.hpp"
 
 #include <engine/testkit.hpp>
 #include <engine/widget_button.hpp>
@@ -28,18 +27,11 @@ rig::Options speaking(const std::string& language) {
     return o;
 }
 
-constexpr int PerPage = 15;
-constexpr int Pages = (331 + PerPage - 1) / PerPage;
+constexpr int Pages = (331 + rig::TilesPerPage - 1) / rig::TilesPerPage;
 
-int pageOf(int n) { return (n - 1) / PerPage + 1; }
-
-// The board's hint marks, hint row by hint row.
-std::vector<int> marks(const Riddle& r) {
-    std::vector<int> out;
-    for (const auto& e : r.session().board().riddleList)
-        if (e.checkbox) out.push_back(e.checkImageRect);
-    return out;
-}
+using rig::marks;
+using rig::playRiddle;
+using rig::tapValue;
 
 struct Library {
     std::string language;
@@ -51,43 +43,6 @@ const Library Russian{"ru", {24, 35, 43, 53, 68, 69, 72, 74, 78, 79, 85, 211}, "
 const Library Ukrainian{"uk", {24, 43, 53, 68, 69, 72, 74, 78, 79, 85, 188, 211, 221, 328, 329}, "Загадка "};
 
 struct LanguageLibrary : ::testing::Test {
-    rig::TempDir documents{"documents"};
-
-    static void openCatalogueAt(rig::Game& g, int page) {
-        g.app().settings.set("numberPage", page);
-        g.tap("menuThematicRiddlesButton");
-        ASSERT_EQ(g.current(), "scenes.levels");
-    }
-
-    // From the catalogue page of riddle `n` to its details screen.
-    static void details(rig::Game& g, int n) {
-        openCatalogueAt(g, pageOf(n));
-        g.tap("levelTileCard" + std::to_string(n));
-        ASSERT_EQ(g.current(), "scenes.detailsRiddle");
-    }
-
-    // Through the details screen and the loading screen to the play screen of riddle `n`.
-    static Riddle& play(rig::Game& g, int n) {
-        details(g, n);
-        g.tap("detailsPlayButton", 100);
-        g.host().advance(9200);  // the loading screen's quote stands 9000 ms
-        EXPECT_EQ(g.current(), Riddle::Name);
-        g.host().advance(500);
-        auto* r = dynamic_cast<Riddle*>(g.rt().scenes().findScene(Riddle::Name));
-        if (!r) throw std::runtime_error("no play screen");
-        return *r;
-    }
-
-    // A cell set by taps: the cell, then the value of the category entry with `position`.
-    static void tapValue(rig::Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
-        const int id = (row - 1) * 5 + column;
-        const int index = table.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(position - 1)).index;
-        g.tap("cellBackground" + std::to_string(id), 100);
-        ASSERT_EQ(g.rt().scenes().overlayName(), "scenes.activity") << id;
-        g.tap("activityRowText" + std::to_string(index), 100);
-        ASSERT_NE(g.rt().scenes().overlayName(), "scenes.activity") << id;
-    }
-
     // Every text row of the details list, scrolled into view one after another.
     static std::vector<std::string> listedRows(rig::Game& g) {
         auto& table = dynamic_cast<engine::TableView&>(engine::testkit::get(g.rt(), "detailsTable"));
@@ -136,11 +91,12 @@ TEST_F(LanguageLibrary, TheCatalogueMarksEveryNumberTheLanguageLacks) {
         rig::Game g(shipped(), docs.path(), speaking(lib.language));
         g.start();
         ASSERT_EQ(g.app().thisLanguage.value_or(""), lib.language);
-        openCatalogueAt(g, 1);
+        g.tap("menuThematicRiddlesButton");
+        ASSERT_EQ(g.current(), "scenes.levels");
         std::set<int> own;
         for (int page = 1; page <= Pages; ++page) {
             if (page > 1) g.tap("levelsNextPage");
-            for (int n = PerPage * (page - 1) + 1; n <= std::min(331, PerPage * page); ++n) {
+            for (int n = rig::TilesPerPage * (page - 1) + 1; n <= std::min(331, rig::TilesPerPage * page); ++n) {
                 ASSERT_TRUE(g.shown("levelTileCard" + std::to_string(n))) << n;
                 if (g.shown("levelTileTeaser" + std::to_string(n))) {
                     EXPECT_EQ(g.text("levelTileTeaser" + std::to_string(n)), "Тизер (En)") << n;
@@ -179,7 +135,7 @@ TEST_F(LanguageLibrary, ARiddleOfEachLanguagePlaysToItsResult) {
         rig::TempDir docs{"documents-" + c.language};
         rig::Game g(shipped(), docs.path(), speaking(c.language));
         g.start();
-        Riddle& r = play(g, c.number);
+        Riddle& r = playRiddle(g, c.number);
         const riddles::RiddleRecord& record = r.params().riddleData;
         ASSERT_EQ(record.data.front().name, c.title);
         const riddles::CategoryTable table = record.categoryes;
@@ -221,7 +177,7 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
             rig::Game g(shipped(), docs.path(), speaking(c.language));
             g.start();
             g.app().settings.set("countCoins", 12);
-            details(g, c.number);
+            rig::openDetails(g, c.number);
             EXPECT_TRUE(g.shown("detailsLock"));
             EXPECT_EQ(g.text("detailsPrice"), "10");
             EXPECT_FALSE(button(g, "detailsPlayButton").isEnabled());
@@ -249,7 +205,7 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
             g.start();
             g.app().thisLanguage = later;
             g.app().settings.set("language", later);
-            details(g, c.number);
+            rig::openDetails(g, c.number);
             EXPECT_FALSE(g.shown("detailsLock"));
             EXPECT_TRUE(masked(g).empty());
             EXPECT_TRUE(button(g, "detailsPlayButton").isEnabled());
@@ -272,7 +228,7 @@ TEST_F(LanguageLibrary, ABoardSavedUnderOneLanguageRestoresUnderTheOther) {
         std::vector<int> cells;
         std::vector<int> before;
         {
-            Riddle& r = play(g, c.number);
+            Riddle& r = playRiddle(g, c.number);
             ASSERT_EQ(r.params().riddleData.data.front().name.rfind("Загадка #" + std::to_string(c.number) + " ", 0), 0u);
             const riddles::CategoryTable table = r.params().riddleData.categoryes;
             // Three cells of house 1 in their solution house (a hint of
@@ -287,7 +243,7 @@ TEST_F(LanguageLibrary, ABoardSavedUnderOneLanguageRestoresUnderTheOther) {
         ASSERT_NE(std::count(before.begin(), before.end(), 2) + std::count(before.begin(), before.end(), 3), 0);
 
         switchTo(g, c.to);
-        Riddle& r = play(g, c.number);
+        Riddle& r = playRiddle(g, c.number);
         const riddles::RiddleRecord& record = r.params().riddleData;
         ASSERT_EQ(record.data.front().name.rfind("Загадка #" + std::to_string(c.number) + " ", 0), 0u);
         EXPECT_EQ(r.session().board().mas_index, cells);

@@ -340,3 +340,41 @@ TEST_F(StaticAssembly, AStoredRiddleThatCannotBeReadIsKeptAsideAndShuffledAnew) 
     beyond.level = 4;
     EXPECT_FALSE(symbolic::assembleStatic(beyond, context()));
 }
+
+TEST_F(StaticAssembly, ANewTemplateOrLanguageChangesTheNamesNeverTheHouses) {
+    writeDoc("symbolicRiddles/settings.json", Json{{"typeCategories", "templateRiddles"}, {"numberCategoryTemplateRiddles", 1},
+                                                   {"typeSelectTemplateRiddles", 2}});
+    const riddles::RiddleRecord garden = assemble(1);
+
+    // Another template draws its own names; the riddle keeps its houses.
+    writeDoc("symbolicRiddles/settings.json", Json{{"typeCategories", "templateRiddles"}, {"numberCategoryTemplateRiddles", 2},
+                                                   {"typeSelectTemplateRiddles", 2}});
+    const riddles::RiddleRecord harbour = assemble(1);
+    EXPECT_EQ(arrangement(harbour.categoryes), arrangement(garden.categoryes));
+    EXPECT_EQ(harbour.titleCategoryes->at(0), "Skipper");
+    EXPECT_EQ(harbour.data[1].name, "Five boats lie at the quay.");
+    for (const auto& e : harbour.categoryes[0])
+        if (e.position > 1) {
+            EXPECT_NE(std::string("Ida Jon Kai Lou Max").find(e.name), std::string::npos) << e.name;
+        }
+    EXPECT_EQ(readDoc("symbolicRiddles/riddles/1_CatTemplate.json")["template"], 2);
+
+    // A thematic source read in another language: its names, the same houses.
+    Json german = namedRecord("g");
+    library_files_["lib/riddles/riddle_de_7.json"] = riddles::writeJsonText(german);
+    writeDoc("symbolicRiddles/settings.json", Json{{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 7}});
+    symbolic::StaticAssemblyContext inGerman = context();
+    inGerman.language = "de";
+    details::DetailsParams params;
+    params.symbolicRiddle = true;
+    params.level = 1;
+    auto record = symbolic::assembleStatic(params, inGerman);
+    ASSERT_TRUE(record) << record.error();
+    EXPECT_EQ(arrangement(record.value().categoryes), arrangement(garden.categoryes));
+    EXPECT_EQ(record.value().data[0].name, "Riddle # 0000700001");
+    for (const auto& list : record.value().categoryes)
+        for (const auto& e : list)
+            if (e.position > 1) {
+                EXPECT_EQ(e.name, valueName("g", e.category, *e.positionOriginal - 1));
+            }
+}

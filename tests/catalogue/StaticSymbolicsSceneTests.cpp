@@ -4,6 +4,7 @@
 // from them.
 #include "CatalogueRig.hpp"
 
+#include "lib/playParams.hpp"
 #include "lib/symbolicSettings.hpp"
 #include "scenes/detailsRiddle.hpp"
 #include "scenes/levels.hpp"
@@ -65,7 +66,37 @@ std::set<std::string> keysOf(const engine::Json& object) {
     return keys;
 }
 
+// A stand-in for the loading screen: keeps what it was handed.
+struct Loading : engine::Scene {
+    explicit Loading(play::PlayParamsRef& handed) : handed_(handed) {}
+    void create(const std::any& params) override { handed_ = play::playParamsOf(params); }
+    play::PlayParamsRef& handed_;
+};
+
 }  // namespace
+
+TEST(StaticSymbolicsScreen, PlayHandsTheAssembledRiddleWithItsColumns) {
+    rig::TempDir docs("static-settings-play");
+    rig::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
+    play::PlayParamsRef handed;
+    g.start([&](engine::SceneManager& scenes) {
+        scenes.registerScene(play::ReloadRiddleScene, [&] { return std::make_unique<Loading>(handed); });
+    });
+    writeSettings(g, {{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 5}, {"countColumns", 4}});
+    openDetails(g);
+    g.tap("detailsPlayButton", 300);
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(handed->symbolicRiddle);
+    EXPECT_FALSE(handed->thematicRiddle || handed->dynamicSymbolicRiddle || handed->usersRiddle);
+    EXPECT_EQ(handed->level, play::LevelKey::number(Level).value());
+    EXPECT_EQ(handed->countColumns, 4);
+    EXPECT_FALSE(handed->numberCategory || handed->numberAlgorithm);
+    EXPECT_EQ(handed->riddleData.raw["id"], "0000500004");
+    EXPECT_EQ(handed->riddleData.raw["level"], Level);
+    EXPECT_FALSE(handed->riddleData.price);
+    EXPECT_EQ(handed->riddleData.data[0].name, "Riddle # 0000500004");
+    EXPECT_EQ(handed->riddleData.riddle_model.conditions.size(), g.app().sklets.entry(Level)->conditions.size());
+}
 
 TEST(StaticSymbolicsScreen, HidingWritesExactlyItsKeysAndTheDetailsScreenAssemblesFromThem) {
     rig::TempDir docs("static-settings");

@@ -101,6 +101,15 @@ TEST(Render, UnchangedFrameRasterisesNoText) {
     t.setText("Hello!");
     h.renderFrame();
     EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
+
+    // A text made anew with the same words and style shares the raster; another size does not.
+    t.removeSelf();
+    Text& again = rt.display().newText(rt.sceneLayer(), {.text = "Hello!", .x = 100, .y = 140});
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 0);
+    again.setFontSize(30);
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
 }
 
 TEST(Render, GradientFillsRampAcrossTheWholeShape) {

@@ -295,17 +295,33 @@ TEST(DynamicSymbolics, ARiddleKeepsItsArrangementAndTakesTheNamesOfTheSourceAtIt
     s.open();
     g.tap("dynamicPlayButton1");
     ASSERT_EQ(s.started.size(), 2u);
-    const riddles::RiddleRecord& first = s.started[0].riddleData;
-    const riddles::RiddleRecord& again = s.started[1].riddleData;
+    const riddles::RiddleRecord first = s.started[0].riddleData;
+    const riddles::RiddleRecord again = s.started[1].riddleData;
     EXPECT_EQ(riddles::encodeCategoryTable(first.categoryes), riddles::encodeCategoryTable(again.categoryes))
         << "same source: every value in the same house with the same name";
+
+    // Another interface language: the names stay as stored, the titles and labels follow it.
+    g.app().settings.set("language", "de");
+    g.app().thisLanguage = "de";
+    s.open();
+    g.tap("dynamicPlayButton1");
+    ASSERT_EQ(s.started.size(), 3u);
+    const riddles::RiddleRecord german = s.started[2].riddleData;
+    EXPECT_EQ(riddles::encodeCategoryTable(german.categoryes), riddles::encodeCategoryTable(first.categoryes));
+    auto germanSource = g.app().riddleLibrary.load("de", 1);
+    ASSERT_TRUE(germanSource);
+    EXPECT_EQ(german.titleCategoryes, germanSource.value()->titleCategoryes);
+    EXPECT_NE(german.titleCategoryes, first.titleCategoryes);
+    EXPECT_EQ(german.data[0].name, g.app().languages.getTextByLanguage("riddle", "riddle") + " # 0000100001");
+    g.app().settings.set("language", "en");
+    g.app().thisLanguage = "en";
 
     // Another source number: the same houses, the new riddle's names and a new id.
     s.open();
     g.tap("dynamicThematic_plus");
     g.tap("dynamicPlayButton1");
-    ASSERT_EQ(s.started.size(), 3u);
-    const riddles::RiddleRecord& moved = s.started[2].riddleData;
+    ASSERT_EQ(s.started.size(), 4u);
+    const riddles::RiddleRecord moved = s.started[3].riddleData;
     EXPECT_EQ(moved.data[0].name, "Riddle # 0000200001");
     auto thematic2 = g.app().riddleLibrary.loadWithFallback("en", 2);
     ASSERT_TRUE(thematic2);
@@ -329,6 +345,26 @@ TEST(DynamicSymbolics, TheUsersSourceLendsItsNamesAndItsPlaceToTheId) {
     EXPECT_EQ(s.started[0].numberCategory, 2);
     EXPECT_EQ(s.started[0].riddleData.data[0].name, "Riddle # 0000200001");
     EXPECT_EQ(s.json(dynamic::SettingsFile)["typeCategories"], "usersRiddles");
+}
+
+TEST(DynamicSymbolics, AUsersRiddleWhoseFileIsGoneLendsTheThematicChoiceInstead) {
+    Screen s;
+    rig::Game& g = s.g();
+    const engine::Json list = s.json("usersRiddles/listUsersRiddles.json");
+    ASSERT_FALSE(list.empty());
+    std::filesystem::remove(g.host().files().documentsPath("usersRiddles/riddles/" +
+                                                            list[0]["hash"].get<std::string>() + ".json"));
+    g.tap("dynamicCreateButton");
+    g.tap("dynamicThematic_plus");
+    g.tap("dynamicType_usersRiddles");
+    g.tap("dynamicPlayButton1");
+    ASSERT_EQ(s.started.size(), 1u);
+    const riddles::RiddleRecord& r = s.started[0].riddleData;
+    EXPECT_EQ(r.data[0].name, "Riddle # 0000200001") << "the names and the number of thematic riddle 2";
+    auto thematic2 = g.app().riddleLibrary.loadWithFallback("en", 2);
+    ASSERT_TRUE(thematic2);
+    EXPECT_EQ(r.titleCategoryes, thematic2.value()->titleCategoryes);
+    EXPECT_EQ(s.json(dynamic::SettingsFile)["typeCategories"], "usersRiddles") << "the choice shown is stored";
 }
 
 TEST(DynamicSymbolics, ThePreviewShowsTheChosenSourcesCategoriesAndFollowsTheChoice) {

@@ -61,4 +61,11 @@ const screens::ScreenRegistration staticSettings(
         screens::tap(ctx, "detailsEditButton", 400);
     });
 
+const screens::ScreenRegistration staticSettingsTemplate(
+    "staticSymbolicsRiddles-template", "the static symbolic riddle settings of riddle 4 with no source type stored: its template",
+    [](screens::Context& ctx) {
+        openSymbolicDetails(ctx, {{"countColumns", 1}});
+        screens::tap(ctx, "detailsEditButton", 400);
+    });
+
 }  // namespace

@@ -23,7 +23,7 @@ struct Display::TextureCache {
     };
     std::unordered_map<std::string, Item> items;
     std::list<std::string> order;  // most recently used first
-    std::size_t capacity = 512;
+    std::size_t capacity = 1024;  // images and texts together
 
     std::shared_ptr<Texture> find(const std::string& key);
     void put(const std::string& key, std::shared_ptr<Texture> texture);

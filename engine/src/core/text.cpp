@@ -1,5 +1,8 @@
 // Text objects: laid out once per change of text or style, rasterised once per
-// change of layout or pixel scale, so an unchanged frame renders no text.
+// change of layout or pixel scale, so an unchanged frame renders no text. A
+// text built anew with the same words, style and scale as one drawn recently
+// (a list row rebuilt after a change) shares that raster through the
+// display's texture cache instead of rasterising again.
 #include "draw_context.hpp"
 
 #include <engine/stage.hpp>
@@ -79,14 +82,25 @@ void Text::draw(DrawContext& ctx) const { ctx.drawText(*this); }
 std::shared_ptr<Texture> textTexture(const Text& text, Text::Cache& cache, Graphics& g, double pixelScale,
                                      Display& display) {
     if (cache.texture && cache.owner == &g && cache.pixelScale == pixelScale) return cache.texture;
+    cache.owner = &g;
+    cache.pixelScale = pixelScale;
+    // The colour is a tint at draw time, so it is no part of the raster's key.
+    const std::string key = "txt:" + text.style().font + ":" + std::to_string(text.style().fontSize) + ":" +
+                            std::to_string(text.wrapWidth()) + ":" + std::to_string(static_cast<int>(text.align())) +
+                            ":" + std::to_string(pixelScale) + ":" + text.text();
+    if (auto shared = display.textures().find(key)) {
+        cache.texture = std::move(shared);
+        return cache.texture;
+    }
     const TextLayout& layout =
         ensureLayout(display, cache, text.text(), text.style(), text.wrapWidth(), text.align());
     Bitmap bmp = display.textEngine().rasterize(layout, pixelScale);
     display.frameStats().textsRasterised++;
     cache.texture = bmp.width > 0 && bmp.height > 0 ? g.upload(bmp) : nullptr;
-    if (cache.texture) display.frameStats().texturesUploaded++;
-    cache.owner = &g;
-    cache.pixelScale = pixelScale;
+    if (cache.texture) {
+        display.frameStats().texturesUploaded++;
+        display.textures().put(key, cache.texture);
+    }
     return cache.texture;
 }
 

@@ -1,5 +1,6 @@
 #include "lib/dialogs/overlayParts.hpp"
 
+#include <engine/events.hpp>
 #include <engine/scene.hpp>
 #include <engine/stage.hpp>
 
@@ -29,6 +30,18 @@ engine::RectObject& newDimLayer(engine::Display& display, engine::Group& parent,
     dim.name = name;
     dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.7f));
     dim.addTouchListener([](const engine::TouchEvent&) { return true; });
+    dim.addTapListener([](const engine::TouchEvent&) { return true; });
+    return dim;
+}
+
+engine::RectObject& newDismissLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,
+                                    const std::string& name, std::function<void()> onDismiss) {
+    engine::RectObject& dim = newDimLayer(display, parent, screen, name);
+    dim.removeListeners();
+    dim.addTouchListener([onDismiss = std::move(onDismiss)](const engine::TouchEvent& e) {
+        if (e.phase == engine::TouchPhase::Ended) onDismiss();
+        return true;
+    });
     dim.addTapListener([](const engine::TouchEvent&) { return true; });
     return dim;
 }

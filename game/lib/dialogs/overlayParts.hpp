@@ -6,6 +6,7 @@
 #include <engine/scene.hpp>
 
 #include <any>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,11 @@ void gotoFreshScene(engine::SceneManager& scenes, const std::string& name, std::
 // on it stop there.
 engine::RectObject& newDimLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,
                                 const std::string& name);
+
+// The same layer, which calls `onDismiss` when a touch ends on it: the
+// overlays that a touch beside their content closes.
+engine::RectObject& newDismissLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,
+                                    const std::string& name, std::function<void()> onDismiss);
 
 // An overlay's report as it starts to hide: its open flag is cleared first,
 // then `call` gets the scene beneath when that scene implements Handler.

@@ -48,13 +48,14 @@ std::string text(const engine::Json& settings, const char* key) {
 // ffmpeg's X11 capture of the game window.
 class X11Capture : public Capture {
 public:
-    explicit X11Capture(engine::Runtime& runtime) : runtime_(runtime) {}
+    X11Capture(engine::Shell& shell, std::function<std::optional<engine::WindowArea>()> window)
+        : shell_(shell), window_(std::move(window)) {}
     ~X11Capture() override {
-        if (film_) runtime_.shell().stop(*film_, 5000);
+        if (film_) shell_.stop(*film_, 5000);
     }
 
     Status startProgram() override {
-        const engine::ShellResult r = runtime_.shell().run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-version"});
+        const engine::ShellResult r = shell_.run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-version"});
         if (!r.started) return {127, "recording is unavailable here: ffmpeg is not installed"};
         if (r.exitStatus != 0) return {r.exitStatus, "recording is unavailable here: ffmpeg does not answer"};
         return {};
@@ -65,21 +66,21 @@ public:
         if (!display || !*display) return {1, "recording is unavailable here: there is no X display"};
         std::vector<std::string> args = {"-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "x11grab", "-framerate", "30"};
         std::string input = display;
-        if (const auto area = runtime_.windowArea(); area && area->width > 0 && area->height > 0) {
+        if (const auto area = window_ ? window_() : std::nullopt; area && area->width > 0 && area->height > 0) {
             // The encoder wants even sizes.
             args.insert(args.end(), {"-video_size", std::to_string(area->width & ~1) + "x" + std::to_string(area->height & ~1)});
             input += "+" + std::to_string(std::max(0, area->x)) + "," + std::to_string(std::max(0, area->y));
         }
         args.insert(args.end(), {"-i", input, "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", file.string()});
         std::string error;
-        film_ = runtime_.shell().start("ffmpeg", args, error);
+        film_ = shell_.start("ffmpeg", args, error);
         if (!film_) return {127, "recording is unavailable here: " + error};
         return {};
     }
 
     Status finishFilm() override {
         if (!film_) return {1, "no film is being recorded"};
-        const engine::ShellResult r = runtime_.shell().stop(*film_, 5000);
+        const engine::ShellResult r = shell_.stop(*film_, 5000);
         film_.reset();
         // Interrupted, ffmpeg closes the file and ends with 255.
         if (r.exitStatus == 0 || r.exitStatus == 255) return {};
@@ -92,7 +93,8 @@ public:
     }
 
 private:
-    engine::Runtime& runtime_;
+    engine::Shell& shell_;
+    std::function<std::optional<engine::WindowArea>()> window_;
     std::optional<engine::Shell::ProcessHandle> film_;
 };
 
@@ -137,7 +139,9 @@ std::optional<std::vector<std::string>> createFinishProgramVideoVBS(const Record
     return out;
 }
 
-std::unique_ptr<Capture> makeX11Capture(engine::Runtime& runtime) { return std::make_unique<X11Capture>(runtime); }
+std::unique_ptr<Capture> makeX11Capture(engine::Shell& shell, std::function<std::optional<engine::WindowArea>()> window) {
+    return std::make_unique<X11Capture>(shell, std::move(window));
+}
 
 const std::vector<std::string>& VideoRecorder::scriptNames() {
     static const std::vector<std::string> names = {StartProgramVideo, StartVideo, FinishVideo, FinishProgramVideo};

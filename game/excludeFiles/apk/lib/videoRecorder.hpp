@@ -57,8 +57,9 @@ public:
     virtual Status closeProgram() = 0;
 };
 
-// ffmpeg's X11 capture of the game window through the runtime's shell.
-std::unique_ptr<Capture> makeX11Capture(engine::Runtime& runtime);
+// ffmpeg's X11 capture of the game window (the whole display when `window`
+// tells none), started and stopped through `shell`.
+std::unique_ptr<Capture> makeX11Capture(engine::Shell& shell, std::function<std::optional<engine::WindowArea>()> window);
 
 class VideoRecorder {
 public:

@@ -226,18 +226,20 @@ std::vector<engine::Button*> ConsoleForm::buttons(const std::vector<std::pair<st
                                                   const std::vector<std::function<void()>>& actions) {
     std::vector<engine::Button*> made;
     engine::Runtime& rt = scene_.runtime();
+    // Side by side where they fit; a narrow screen stacks them.
+    const bool stacked = !wide_ && labelsAndNames.size() > 1;
     const double gap = 16;
-    const double n = static_cast<double>(labelsAndNames.size());
+    const double n = stacked ? 1 : static_cast<double>(labelsAndNames.size());
     const double w = (width_ - gap * (n - 1)) / n;
     for (std::size_t i = 0; i < labelsAndNames.size(); ++i) {
         engine::ShapeButtonOptions b;
         b.id = labelsAndNames[i].second;
-        b.x = w / 2 + static_cast<double>(i) * (w + gap);
+        b.x = stacked ? width_ / 2 : w / 2 + static_cast<double>(i) * (w + gap);
         b.y = y_ + 30;
         b.width = w;
         b.height = 46;
         b.label.text = labelsAndNames[i].first;
-        b.label.fontSize = wide_ || n == 1 ? 21 : 16;
+        b.label.fontSize = 21;
         std::function<void()> act = i < actions.size() ? actions[i] : std::function<void()>();
         b.callbacks.onRelease = [act](const engine::ButtonEvent&) {
             if (act) act();
@@ -245,6 +247,7 @@ std::vector<engine::Button*> ConsoleForm::buttons(const std::vector<std::pair<st
         engine::Button& button = engine::newShapeButton(rt, *content_, b);
         button.name = b.id;
         made.push_back(&button);
+        if (stacked && i + 1 < labelsAndNames.size()) y_ += 60;
     }
     y_ += 76;
     return made;
