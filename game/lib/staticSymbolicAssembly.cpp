@@ -129,6 +129,11 @@ ConditionTexts templateTexts(const riddles::CategoryTable& table, const Template
 
 }  // namespace
 
+RowLabels rowLabels(const AppContext& app) {
+    return {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
+            app.languages.getTextByLanguage("riddle", "hints")};
+}
+
 StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater) {
     engine::Runtime& rt = app.runtime;
     return {rt.files(),
@@ -138,8 +143,7 @@ StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& template
             templater,
             rt.random(),
             app.thisLanguage.value_or(""),
-            {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
-             app.languages.getTextByLanguage("riddle", "hints")},
+            rowLabels(app),
             app.constants.countRiddles,
             app.constants.countColumnsMax,
             app.constants.countTemplateRiddles};

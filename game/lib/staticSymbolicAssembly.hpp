@@ -54,6 +54,9 @@ struct StaticAssemblyContext {
     int countTemplateRiddles = 4;
 };
 
+// The rows' texts above the hints in the interface language.
+RowLabels rowLabels(const AppContext& app);
+
 // The game's own sources, current language and row texts, with `templater`.
 StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater);
 

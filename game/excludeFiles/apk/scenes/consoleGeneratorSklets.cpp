@@ -5,6 +5,7 @@
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 #include "lib/appContext.hpp"
 #include "lib/playParams.hpp"
+#include "lib/staticSymbolicAssembly.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -109,8 +110,7 @@ void ConsoleGeneratorSklets::runPlay() {
         list_,
         rt.random(),
         app_.thisLanguage.value_or(""),
-        {app_.languages.getTextByLanguage("riddle", "riddle"), app_.languages.getTextByLanguage("riddle", "question"),
-         app_.languages.getTextByLanguage("riddle", "hints")}};
+        symbolic::rowLabels(app_)};
     auto assembled = console::generator::assembleSkletRiddle(
         {settings_.numberAlgorithm, settings_.numberCategory, settings_.countColumns, symbolic}, context);
     if (!assembled) {
