@@ -37,6 +37,12 @@ const screens::ScreenRegistration generator("consoleGeneratorSklets",
                                             "the generator console after a batch of three skeletons, skeleton 7 solved",
                                             openAfterBatch);
 
+const screens::ScreenRegistration skeletonPlay(
+    "generatorSkletRiddle", "skeleton 7 of the console's list played with the names of riddle 12", [](screens::Context& ctx) {
+        openAfterBatch(ctx);
+        screens::tap(ctx, "consoleGeneratorSkletsPlayButton", 2000);
+    });
+
 const screens::ScreenRegistration generatorLower(
     "consoleGeneratorSkletsLower", "the generator console scrolled to its lower rows after the thematic export",
     [](screens::Context& ctx) {
