@@ -162,6 +162,7 @@ void VideoRecorder::init(const Options& o) {
     printComment_ = o.printComment;
     notDeleteTempFiles_ = o.notDeleteTempFiles;
     started_ = false;
+    batch_ = false;
     lastError_.clear();
 }
 
@@ -232,6 +233,7 @@ bool VideoRecorder::beginBatch() {
     }
     setStartFinish();
     riddleActivity_ = riddleStart_;
+    batch_ = true;
     gotoSceneStartVideo();
     return true;
 }
@@ -241,6 +243,10 @@ std::filesystem::path VideoRecorder::filmPath(int number) const {
 }
 
 void VideoRecorder::startRecording() {
+    if (!batch_) {
+        engine::log::info("videoRecorder: no batch is running; nothing is filmed");
+        return;
+    }
     if (!started_) {
         engine::log::info(NotStarted);
         lastError_ = NotStarted;
@@ -267,6 +273,11 @@ void VideoRecorder::startRecording() {
 }
 
 void VideoRecorder::finishRecording() {
+    // A riddle solved with the video switch on but no batch running is no film.
+    if (!batch_) {
+        engine::log::info("videoRecorder: no batch is running; nothing to finish");
+        return;
+    }
     if (printComment_) engine::log::info("Закінчення запису відео сцени riddle");
     setStartFinish();
     saveAsTxtFile(createFinishVideoVBS(), FinishVideo);
@@ -277,6 +288,7 @@ void VideoRecorder::finishRecording() {
         gotoSceneStartVideo();
         return;
     }
+    batch_ = false;
     if (!notDeleteTempFiles_) deleteTempFiles();
     gotoSceneConcoleVideoRecordingSettings();
 }
