@@ -2,6 +2,7 @@
 
 #include "excludeFiles/apk/lib/solver.hpp"
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"
 #include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
@@ -93,6 +94,7 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ConsoleVideoRecordingPreload::Name,
                          [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
     scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
+    scenes.registerScene(ConsoleGeneratorSklets::Name, [&app] { return std::make_unique<ConsoleGeneratorSklets>(app); });
     scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });

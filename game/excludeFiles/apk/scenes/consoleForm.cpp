@@ -7,6 +7,7 @@
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
+#include <engine/widget_step_slider.hpp>
 #include <engine/widget_switch.hpp>
 #include <engine/widget_text_field.hpp>
 
@@ -21,6 +22,11 @@ constexpr std::int64_t StoreDelayMs = 60;
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
     static const auto sheet = engine::ImageSheet::grid("img/setting/checkboxSheet.png", 100, 100, 2, {200, 100});
     return sheet;
+}
+
+engine::SliderSheet sliderSheet() {
+    static const auto sheet = engine::ImageSheet::grid("img/dynamicSymbolicRiddles/slider.png", 50, 50, 5, {250, 50});
+    return {sheet, 1, 2, 3, 4, 5, 12, 12, 45, 45};
 }
 
 }  // namespace
@@ -130,8 +136,63 @@ engine::Switch& ConsoleForm::checkbox(const std::string& label, const std::strin
     return sw;
 }
 
-void ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
-                          const std::vector<std::function<void()>>& actions) {
+ConsoleForm::Stepper ConsoleForm::stepper(const std::string& label, const std::string& name, int minimum, int maximum,
+                                          int value, std::function<void(int)> changed) {
+    engine::Runtime& rt = scene_.runtime();
+    engine::Display& display = rt.display();
+    engine::TextOptions l;
+    l.text = label;
+    l.y = y_ + 22;
+    l.fontSize = 19;
+    engine::Text& text = display.newText(*content_, l);
+    text.anchorX = 0;
+    text.name = name + "Label";
+    fitText(text, labelWidth_ - 10, 30, 12);
+
+    // The number, then the chooser beside it (under the label on a narrow screen).
+    const double numberWidth = 64;
+    const double controlLeft = wide_ ? labelWidth_ : 0;
+    const double controlY = wide_ ? y_ + 22 : y_ + 66;
+    engine::TextOptions v;
+    v.text = std::to_string(value);
+    v.x = controlLeft + numberWidth / 2;
+    v.y = controlY;
+    v.fontSize = 22;
+    v.font = engine::SystemFontBold;
+    v.align = engine::Align::Center;
+    v.color = Accent;
+    engine::Text& number = display.newText(*content_, v);
+    number.name = name + "Value";
+
+    constexpr double Step = 38, Gap = 10;
+    engine::StepSliderOptions o;
+    o.id = name;
+    o.width = std::max(80.0, width_ - controlLeft - numberWidth - 2 * (Step + Gap) - 70);
+    o.x = controlLeft + numberWidth + Step + Gap + o.width / 2;
+    o.y = controlY;
+    o.minimum = minimum;
+    o.maximum = std::max(minimum, maximum);
+    o.value = value;
+    o.sheet = sliderSheet();
+    o.buttonSize = Step;
+    o.buttonGap = Gap;
+    o.minusFile = "img/dynamicSymbolicRiddles/minusButton.png";
+    o.minusOverFile = "img/dynamicSymbolicRiddles/minusButtonOver.png";
+    o.plusFile = "img/dynamicSymbolicRiddles/plusButton.png";
+    o.plusOverFile = "img/dynamicSymbolicRiddles/plusButtonOver.png";
+    o.onChange = [&number, changed = std::move(changed)](const engine::StepSliderEvent& e) {
+        number.setText(std::to_string(e.value));
+        if (changed) changed(e.value);
+    };
+    engine::StepSlider& slider = engine::newStepSlider(rt, *content_, o);
+    slider.name = name;
+    y_ += wide_ ? 60 : 104;
+    return {slider, number};
+}
+
+std::vector<engine::Button*> ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
+                                                  const std::vector<std::function<void()>>& actions) {
+    std::vector<engine::Button*> made;
     engine::Runtime& rt = scene_.runtime();
     // Side by side where they fit; a narrow screen stacks them.
     const bool stacked = !wide_ && labelsAndNames.size() > 1;
@@ -153,9 +214,11 @@ void ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>
         };
         engine::Button& button = engine::newShapeButton(rt, *content_, b);
         button.name = b.id;
+        made.push_back(&button);
         if (stacked && i + 1 < labelsAndNames.size()) y_ += 60;
     }
     y_ += 76;
+    return made;
 }
 
 ConsoleForm::Field* ConsoleForm::find(const std::string& key) {

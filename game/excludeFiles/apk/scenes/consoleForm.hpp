@@ -23,6 +23,7 @@ class ConsoleFrame;
 namespace engine {
 class Button;
 class ScrollView;
+class StepSlider;
 class Switch;
 class TextField;
 }  // namespace engine
@@ -42,8 +43,18 @@ public:
                              std::function<void()> afterStore = {});
     // A checkbox row showing the boolean under `key`, written at every release.
     engine::Switch& checkbox(const std::string& label, const std::string& key);
-    // One row of buttons, side by side, sharing the width.
-    void buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
+    // A labelled whole-number chooser: the number as text, then a slider
+    // over minimum..maximum with minus and plus buttons. The text follows the
+    // chooser; `changed` runs with every new number. The parts are named
+    // `<name>Value` and `<name>` (the slider's own parts after it).
+    struct Stepper {
+        engine::StepSlider& slider;
+        engine::Text& value;
+    };
+    Stepper stepper(const std::string& label, const std::string& name, int minimum, int maximum, int value,
+                    std::function<void(int)> changed);
+    // One row of buttons, side by side, sharing the width; gives the buttons.
+    std::vector<engine::Button*> buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
                  const std::vector<std::function<void()>>& actions);
 
     // The text of a field, and setting it (stored as if typed).
