@@ -93,7 +93,7 @@ struct Console {
     }
     // Brings the lower rows into view.
     void scrollDown() {
-        dynamic_cast<engine::ScrollView&>(engine::testkit::get(game->rt(), "consoleGeneratorSkletsScroll"))
+        dynamic_cast<engine::ScrollView&>(engine::testkit::get(game->rt(), "consoleGeneratorSkletsRows"))
             .scrollToPosition(std::nullopt, -1000);
         game->host().advance(50);
     }

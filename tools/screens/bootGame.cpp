@@ -3,6 +3,8 @@
 #include "app.hpp"
 #include "lib/appContext.hpp"
 
+#include "../../tests/play/PlayHost.hpp"
+
 #include <engine/runtime.hpp>
 #include <engine/testkit.hpp>
 
@@ -11,11 +13,29 @@
 
 namespace screens {
 
+namespace {
+
+// The game of the screen being drawn; it must end before its host does.
+std::unique_ptr<AppContext> kept;
+std::unique_ptr<fixtures::PlayHost> keptPlay;
+
+}  // namespace
+
+void endGame() {
+    keptPlay.reset();
+    kept.reset();
+}
+
+fixtures::PlayHost& bootPlayHost(Context& ctx) {
+    endGame();
+    keptPlay = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
+    return *keptPlay;
+}
+
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare) {
-    static std::unique_ptr<AppContext> kept;
     engine::DeviceFacts facts = ctx.host.runtime().device();
     facts.preferredLanguage = ctx.language;
-    kept.reset();
+    endGame();
     kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
     registerScenes(*kept);
     if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";

@@ -46,7 +46,6 @@ void screen(screens::Context& ctx, const char* name) {
     ctx.host.advance(200);
 }
 
-std::unique_ptr<fixtures::PlayHost> kept;
 
 const screens::ScreenRegistration rewardedVideo("rewardedVideo", "the coins overlay after consent",
                                                 [](screens::Context& ctx) { coinsOverlay(ctx, true, 3); });
@@ -78,10 +77,9 @@ const screens::ScreenRegistration gdprNo("gdprNo", "the consent refused",
 
 const screens::ScreenRegistration pdfWait("pdfWait", "the PDF export's waiting layer over the play screen",
                                           [](screens::Context& ctx) {
-                                              kept.reset();
-                                              kept = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
-                                              kept->open(kept->thematic(3));
-                                              kept->app().pdfCreator.showBackground(
+                                              fixtures::PlayHost& ph = screens::bootPlayHost(ctx);
+                                              ph.open(ph.thematic(3));
+                                              ph.app().pdfCreator.showBackground(
                                                   *ctx.host.runtime().scenes().currentScene(), pdf::Form::PlayScreen);
                                               ctx.host.advance(100);
                                           });

@@ -15,14 +15,11 @@
 
 namespace {
 
-std::unique_ptr<fixtures::PlayHost> kept;
 
 // Riddle 1 on the play screen with the solver on and steps recorded, after a
 // few values chosen, a tip and some steps of the solver.
 fixtures::PlayHost& solverRun(screens::Context& ctx) {
-    kept.reset();
-    kept = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
-    fixtures::PlayHost& ph = *kept;
+    fixtures::PlayHost& ph = screens::bootPlayHost(ctx);
     ph.setSettings(engine::Json{{"checkAllHintsAndUpdateDisableValues", true},
                                 {"delaySolverBlinkCell", 300},
                                 {"showShortCorrectResult", true}});

@@ -47,7 +47,7 @@ const screens::ScreenRegistration generatorLower(
     "consoleGeneratorSkletsLower", "the generator console scrolled to its lower rows after the thematic export",
     [](screens::Context& ctx) {
         openAfterBatch(ctx);
-        auto& scroll = dynamic_cast<engine::ScrollView&>(engine::testkit::get(ctx.host.runtime(), "consoleGeneratorSkletsScroll"));
+        auto& scroll = dynamic_cast<engine::ScrollView&>(engine::testkit::get(ctx.host.runtime(), "consoleGeneratorSkletsRows"));
         scroll.scrollToPosition(std::nullopt, -1000);
         ctx.host.advance(100);
         screens::tap(ctx, "consoleGeneratorSkletsExportButton", 300);

@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
         options.contentSize = config::contentSize(width, height);
         options.profile = s.profile;
         engine::HeadlessHost host(options);
+        // The game ends with the host it was booted in, however this pass ends.
+        struct EndGame {
+            ~EndGame() { screens::endGame(); }
+        } endGame;
         screens::Context ctx{host, lang.empty() ? "en" : lang, riddle};
         s.build(ctx);
         std::filesystem::path file =

@@ -19,12 +19,9 @@
 
 namespace {
 
-std::unique_ptr<fixtures::PlayHost> kept;
 
 fixtures::PlayHost& boot(screens::Context& ctx) {
-    kept.reset();
-    kept = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
-    return *kept;
+    return screens::bootPlayHost(ctx);
 }
 
 int cellIndex(int row, int column) { return (row - 1) * 5 + column - 1; }

@@ -14,6 +14,10 @@
 
 struct AppContext;
 
+namespace fixtures {
+class PlayHost;
+}
+
 namespace screens {
 
 struct Context {
@@ -46,6 +50,10 @@ struct ScreenRegistration {
 // settings, then sends the application-start event. The context
 // must outlive the host's rendering, so the latest one is kept by the tool.
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare = {});
+// The game booted for a play screen, with the test host's ways of opening riddles.
+fixtures::PlayHost& bootPlayHost(Context& ctx);
+// Ends the booted game; called before its host is torn down.
+void endGame();
 
 // Taps the named object as a finger would and lets the clock run `settle` ms;
 // an object that is not there is reported and the screen drawn as it stands.
