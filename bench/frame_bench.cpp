@@ -1,6 +1,7 @@
 // Frames of the engine gallery in the headless backend: the first frame lays
 // out and rasterises every text and shape; an unchanged frame after it reuses
-// them all and should cost a small fraction of the first.
+// them all and should cost a small fraction of the first; the window's loop
+// finds it unchanged for less still and draws nothing.
 #include <engine/gallery.hpp>
 #include <engine/headless.hpp>
 #include <engine/log.hpp>
@@ -43,6 +44,17 @@ void BM_GalleryUnchangedFrame(benchmark::State& state) {
     state.counters["textsRasterised"] = host->runtime().display().lastFrameStats().textsRasterised;
 }
 BENCHMARK(BM_GalleryUnchangedFrame)->Unit(benchmark::kMillisecond);
+
+// Each iteration is a frame of the window's loop over the unchanged gallery:
+// it finds the picture unchanged and draws nothing.
+void BM_GalleryUnchangedFrameSkipped(benchmark::State& state) {
+    auto host = galleryHost();
+    host->runFrameLoop(0);
+    for (auto _ : state) {
+        if (host->runtime().frameChanged()) state.SkipWithError("the unchanged gallery counts as changed");
+    }
+}
+BENCHMARK(BM_GalleryUnchangedFrameSkipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,34 +21,10 @@ function(qf_glob out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# qf_library(name sources...) makes a static library, or an interface library
-# while the folder holds no sources yet, so a half-built tree still configures.
+# qf_library(name sources...) makes a static library of the given sources.
 function(qf_library name)
-  if(ARGN)
-    add_library(${name} STATIC ${ARGN})
-    set_target_properties(${name} PROPERTIES QF_KIND STATIC)
-  else()
-    add_library(${name} INTERFACE)
+  if(NOT ARGN)
+    message(FATAL_ERROR "library ${name} has no sources")
   endif()
-endfunction()
-
-# qf_link(name [PUBLIC|PRIVATE] libs...) links either kind of qf_library.
-function(qf_link name)
-  get_target_property(kind ${name} TYPE)
-  set(args ${ARGN})
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    list(REMOVE_ITEM args PUBLIC PRIVATE)
-    target_link_libraries(${name} INTERFACE ${args})
-  else()
-    target_link_libraries(${name} ${args})
-  endif()
-endfunction()
-
-function(qf_includes name)
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${ARGN})
-  else()
-    target_include_directories(${name} PUBLIC ${ARGN})
-  endif()
+  add_library(${name} STATIC ${ARGN})
 endfunction()

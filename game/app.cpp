@@ -1,5 +1,9 @@
 #include "app.hpp"
 
+#include "excludeFiles/apk/lib/solver.hpp"
+#include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
+#include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
 #include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
@@ -58,8 +62,15 @@ void registerScenes(AppContext& app) {
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_yes"); });
     scenes.registerScene(GdprConfirmation::NoName,
                          [&app] { return std::make_unique<GdprConfirmation>(app, "sceneGDPR_no"); });
-    scenes.registerScene(Riddle::Name, [&app] {
-        RiddleHooks hooks;
+    // The developer console exists only in the desktop simulator; its solver
+    // is made once for the run, by the first play screen that loads it.
+    RiddleHooks console;
+    if (app.device.isSimulator) {
+        console.makeSolver = console::solverFactory(std::make_shared<console::SolverLoader>(app));
+        console.solvingSteps = &app.riddleSolvingSteps;
+    }
+    scenes.registerScene(Riddle::Name, [&app, console] {
+        RiddleHooks hooks = console;
         hooks.getPDF = [&app](engine::Scene& scene, const play::PlayParams& params) {
             pdf::Source source;
             source.record = &params.riddleData;
@@ -93,6 +104,12 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(Credits::Name, [&app] { return std::make_unique<Credits>(app); });
     scenes.registerScene(BecomeTranslator::Name, [&app] { return std::make_unique<BecomeTranslator>(app); });
     scenes.registerScene(ClientMessage::Name, [&app] { return std::make_unique<ClientMessage>(app); });
+    // The developer console's screens.
+    scenes.registerScene(ConsoleFunctional::Name, [&app] { return std::make_unique<ConsoleFunctional>(app); });
+    scenes.registerScene(ConsoleSolverRiddleSettings::Name,
+                         [&app] { return std::make_unique<ConsoleSolverRiddleSettings>(app); });
+    scenes.registerScene(ConsoleSaveRiddleSolvingSteps::Name,
+                         [&app] { return std::make_unique<ConsoleSaveRiddleSolvingSteps>(app); });
 }
 
 namespace {

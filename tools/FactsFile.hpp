@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ToolFiles.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 
 #include <filesystem>
 #include <iostream>

@@ -37,7 +37,8 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
       sklets(Sklets::load(rt.files())),
       apiRequest(rt, constants),
       pdfCreator(*this),
-      network(rt, settings) {
+      network(rt, settings),
+      riddleSolvingSteps(rt) {
     // A film's riddle opens as a player's would: the current language's
     // record, else the English one, on the loading screen.
     auto openRiddle = [this](int number, std::string& error) {

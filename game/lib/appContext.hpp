@@ -15,6 +15,7 @@
 #include "lib/network.hpp"
 #include "lib/oldRelease.hpp"
 #include "lib/pdfCreator.hpp"
+#include "lib/riddleSolvingSteps.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 #include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "lib/settingsRecord.hpp"
@@ -93,6 +94,8 @@ struct AppContext {
     PdfCreator pdfCreator;
     // The client message feed `lib.network`.
     Network network;
+    // The developer console's solving-steps recorder, for the whole run.
+    RiddleSolvingStepsRecorder riddleSolvingSteps;
     // The developer console's solution-video recorder, one for the whole run.
     std::unique_ptr<console::VideoRecorder> videoRecorder;
 

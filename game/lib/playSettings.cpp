@@ -49,6 +49,7 @@ PlaySettings PlaySettings::read(const Json& r) {
     readBool(r, "videoRecording", s.videoRecording);
     readMs(r, "delaySolverSave", s.delaySolverSave);
     readMs(r, "delaySolverLoad", s.delaySolverLoad);
+    readMs(r, "delaySolverBlinkCell", s.delaySolverBlinkCell);
     readMs(r, "consoleVideoRecordingDelaySceneResultAfterFinishVideo",
            s.consoleVideoRecordingDelaySceneResultAfterFinishVideo);
     return s;

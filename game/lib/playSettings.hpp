@@ -37,6 +37,7 @@ struct PlaySettings {
     // text of digits counts as that number.
     std::int64_t delaySolverSave = 1000;
     std::int64_t delaySolverLoad = 1000;
+    std::int64_t delaySolverBlinkCell = 1000;
     std::int64_t consoleVideoRecordingDelaySceneResultAfterFinishVideo = 0;
 
     static PlaySettings read(const engine::Json& record);

@@ -211,6 +211,7 @@ void Activity::record(const char* id, int choiceValue) {
     const ActivityStepParams& p = *params_->paramsSaveRiddleSolvingSteps;
     SolvingStep step;
     step.level = p.level;
+    step.currentCondition = p.condition;
     step.rowCell = p.rowCell;
     step.colCell = p.colCell;
     step.choiceValue = choiceValue;

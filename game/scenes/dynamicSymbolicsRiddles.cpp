@@ -7,7 +7,6 @@
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/imageButton.hpp"
 #include "lib/playParams.hpp"
-#include "lib/riddles/Items.hpp"
 #include "lib/symbolicAssembly.hpp"
 #include "lib/timers/timers.hpp"
 #include "lib/usersRiddlesFiles.hpp"
@@ -392,13 +391,11 @@ void DynamicSymbolicsRiddles::buildPreview() {
         engine::log::warn("dynamicSymbolicsRiddles: " + source.error());
         return;
     }
-    // A fresh shuffle of a copy: the order shown is no riddle's order.
-    const riddles::CategoryTable table = riddles::symbolicShuffle(source.value().record.categoryes, rt.random());
-    const std::array<std::string, 5> titles = symbolic::titlesOf(source.value().record);
+    // A fresh order of the names: the order shown is no riddle's order.
+    const std::array<std::string, 5> lines = symbolic::previewLines(source.value().record, rt.random());
     double y = areaTop_ + 12;
     for (std::size_t c = 0; c < 5; ++c) {
-        std::string line = titles[c] + ": ";
-        for (std::size_t k = 1; k < 6; ++k) line += table[c][k].name + (k < 5 ? "; " : "");
+        const std::string& line = lines[c];
         engine::TextOptions t;
         t.text = line;
         t.x = areaLeft_ + 16;

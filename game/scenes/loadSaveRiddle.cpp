@@ -33,6 +33,7 @@ void LoadSaveRiddle::record(const char* id, int choiceValue) {
     if (!app_.flagSaveRiddleSolvingSteps || !params_.solvingSteps) return;
     SolvingStep step;
     step.level = params_.level;
+    step.currentCondition = 0;  // tied to no cell
     step.choiceValue = choiceValue;
     step.id = id;
     params_.solvingSteps->addStep(step);
@@ -195,6 +196,7 @@ void LoadSaveRiddle::add() {
                                  play::formatSaveDate(t.year, t.month, t.day, t.hour, t.minute, t.second)};
     auto count = saves_->addManual(saved);
     if (!count) engine::log::warn("scenes.loadSaveRiddle: the save was not written");
+    if (count && params_.solverSave && params_.solverSaved) params_.solverSaved(*count);
     added_ = true;
     addButton_->setEnabled(false);
     addButton_->alpha = 0.5;

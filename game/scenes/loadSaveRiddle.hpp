@@ -13,6 +13,7 @@
 #include <engine/scene.hpp>
 #include <engine/widget.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ struct LoadSaveRiddleParams : play::KindFlags {
     bool solverLoad = false;
     bool solverSave = false;
     int numberRowSave = 0;
+    // Told the number of the save appended for the solver (its place in the saves file).
+    std::function<void(int)> solverSaved;
     RiddleSolvingSteps* solvingSteps = nullptr;  // while steps are recorded
 };
 

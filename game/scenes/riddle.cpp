@@ -341,7 +341,8 @@ void Riddle::openShop() {
     Shop::open(runtime().scenes(), p);
 }
 
-void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int numberRowSave) {
+void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int numberRowSave,
+                                         std::function<void(int)> solverSaved) {
     pauseUnlessSolved();
     LoadSaveRiddleParams p;
     static_cast<play::KindFlags&>(p) = *params_;
@@ -352,6 +353,7 @@ void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int n
     p.solverLoad = solverLoad;
     p.solverSave = solverSave;
     p.numberRowSave = numberRowSave;
+    p.solverSaved = std::move(solverSaved);
     p.solvingSteps = app_.flagSaveRiddleSolvingSteps ? hooks_.solvingSteps : nullptr;
     LoadSaveRiddle::open(runtime().scenes(), std::move(p));
 }

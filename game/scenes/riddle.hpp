@@ -116,7 +116,10 @@ public:
     void cleans();
     // Writes the automatic saved board record of the board as it stands.
     void autosaving();
-    void buttonLoadSaveRiddleHandler(bool solverLoad = false, bool solverSave = false, int numberRowSave = 0);
+    // `solverSaved` hears the number, in the riddle's saves file, of the save
+    // the overlay appended for the solver.
+    void buttonLoadSaveRiddleHandler(bool solverLoad = false, bool solverSave = false, int numberRowSave = 0,
+                                     std::function<void(int)> solverSaved = {});
     // A tap on a cell, as the grid's touch listener gives it.
     void cellTapped(RiddleCell& cell);
     // The undo and redo buttons' actions.
@@ -189,6 +192,9 @@ private:
     // riddleHintList.cpp
     void buildHintList();
     void renderHintRow(engine::TableRow& row);
+    // Whether list row `listRow` (0-based) carries the console's steps square
+    // without a hint mark beneath it.
+    bool stepsSquare(std::size_t listRow) const;
     void redrawMarks();
     void paintHintText(int dataRow);
 

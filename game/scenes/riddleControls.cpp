@@ -107,6 +107,7 @@ void Riddle::stepButtonReleased(bool back) {
     if (app_.flagSaveRiddleSolvingSteps) {
         SolvingStep step;
         step.level = params_->level;
+        step.currentCondition = 0;  // tied to no cell
         step.id = back ? "prevStep" : "nextStep";
         record(step);
     }

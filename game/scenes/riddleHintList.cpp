@@ -60,7 +60,7 @@ void Riddle::buildHintList() {
         const double share = o.width / row.shares;
         double height = 0;
         for (const auto& item : row.items) {
-            const double wrap = item.checkbox ? share - 35 : share - 10;
+            const double wrap = item.checkbox || stepsSquare(r) ? share - 35 : share - 10;
             height = std::max(height, riddleText::measure(te, item.text, engine::SystemFont, FontSize, wrap).height);
         }
         engine::RowOptions ro;
@@ -89,6 +89,11 @@ void Riddle::buildHintList() {
     }
 }
 
+bool Riddle::stepsSquare(std::size_t listRow) const {
+    // List row 4: the question row of a riddle with the usual five heading rows.
+    return listRow == 3 && app_.flagSaveRiddleSolvingSteps && hooks_.solvingSteps;
+}
+
 void Riddle::renderHintRow(engine::TableRow& row) {
     const auto* rp = std::any_cast<RowParams>(&row.params);
     if (!rp || rp->listRow >= listRows_.size()) return;
@@ -104,9 +109,11 @@ void Riddle::renderHintRow(engine::TableRow& row) {
         parts.heading = listRow.heading;
         engine::TextOptions t;
         t.text = item.text;
-        t.x = x0 + (item.checkbox ? 30 : 5);
+        // The console's square on the question row stands where a hint's mark would.
+        const bool boxed = item.checkbox || stepsSquare(rp->listRow);
+        t.x = x0 + (boxed ? 30 : 5);
         t.y = RowPadding;
-        t.width = item.checkbox ? share - 35 : share - 10;
+        t.width = boxed ? share - 35 : share - 10;
         t.fontSize = FontSize;
         t.color = listRow.heading ? engine::colors::White : engine::colors::Black;
         engine::Text& text = display.newText(row, t);
@@ -145,7 +152,7 @@ void Riddle::renderHintRow(engine::TableRow& row) {
                     hooks_.solvingSteps->setCurrentCondition(listRowNumber - 5);
                 });
             }
-        } else if (rp->listRow == 3 && app_.flagSaveRiddleSolvingSteps && hooks_.solvingSteps) {
+        } else if (stepsSquare(rp->listRow)) {
             hooks_.solvingSteps->createButtonCheckBox(row, x0 + 15, row.rowHeight() / 2, 4,
                                                      [this] { hooks_.solvingSteps->setCurrentCondition(4 - 5); });
         }

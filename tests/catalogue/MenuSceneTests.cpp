@@ -143,29 +143,12 @@ TEST(MainMenu, ThirteenQuickTapsOnThePictureGiveThreeHundredCoins) {
     EXPECT_EQ(coins(g), start + 600);
 }
 
-TEST(MainMenu, ControlsOfLaterScreensSayTheyAreInDevelopment) {
+TEST(MainMenu, TheMarketOpensOnlyOnline) {
     rig::TempDir documents("documents");
     rig::Options offline;
     offline.profile = rig::offlineProfile();
     rig::Game g(resources(), documents.path(), offline);
     g.start();
-    const std::string development = "In the process of development";
-    struct Case {
-        const char* control;
-        const char* target;
-    };
-    const Case cases[] = {
-        {"menuConsoleButton", "excludeFiles.apk.scenes.consoleFunctional"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        // A screen wired since belongs in its own tests, not here.
-        ASSERT_FALSE(g.rt().scenes().isRegistered(c.target));
-        g.tap(c.control);
-        EXPECT_EQ(g.current(), "scenes.menu");
-        EXPECT_EQ(g.rt().scenes().overlayName(), "");
-        EXPECT_EQ(g.shownTextsNamed("menuMessage"), std::vector<std::string>{development});
-    }
     // Offline, the market says so at its own height and opens nothing.
     g.tap("menuShopButton");
     EXPECT_EQ(g.shownTextsNamed("menuMessage"), std::vector<std::string>{"Can't connect to the internet"});

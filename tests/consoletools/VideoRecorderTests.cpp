@@ -185,6 +185,18 @@ TEST(VideoRecorderBatch, WithoutFfmpegTheRecorderSaysSoAndFilmsNothing) {
     EXPECT_TRUE(d.shell().starts.empty());
 }
 
+TEST(VideoRecorderBatch, WithoutABatchTheResultHookDoesNothing) {
+    Desk d(TwoRiddles);
+    d.g().tap("consoleVideoRecordingStartProgramButton", 100);
+    ASSERT_TRUE(d.recorder().startingProgramVideoRecording());
+    d.recorder().finishRecording();
+    d.g().host().advance(300);
+    EXPECT_EQ(d.g().current(), VideoRecorder::SettingsScene);
+    EXPECT_TRUE(d.shell().stops.empty());
+    EXPECT_FALSE(d.script("FinishVideo.vbs"));
+    EXPECT_TRUE(d.recorder().lastError().empty());
+}
+
 TEST(VideoSettingsScreen, TheStartNeverStandsAboveTheFinish) {
     struct Step {
         const char* field;

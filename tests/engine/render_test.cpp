@@ -112,6 +112,20 @@ TEST(Render, UnchangedFrameRasterisesNoText) {
     EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
 }
 
+TEST(Render, ATextScaledBelowAPixelDrawsNothingUntilItGrows) {
+    HeadlessHost h;
+    Runtime& rt = h.runtime();
+    Text& t = rt.display().newText(rt.sceneLayer(), {.text = "pop", .x = 100, .y = 100});
+    for (double scale : {0.0, 0.01}) {
+        t.xScale = t.yScale = scale;
+        h.renderFrame();
+        EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 0) << scale;
+    }
+    t.xScale = t.yScale = 1;
+    h.renderFrame();
+    EXPECT_EQ(rt.display().lastFrameStats().textsRasterised, 1);
+}
+
 TEST(Render, GradientFillsRampAcrossTheWholeShape) {
     HeadlessHost h({.pixelWidth = 200, .pixelHeight = 100, .contentSize = Size{200, 100}});
     Runtime& rt = h.runtime();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "language_check.hpp"
+#include "contentcheck/LanguageCheck.hpp"
 
 namespace {
 

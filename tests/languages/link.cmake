@@ -1,1 +1,1 @@
-target_link_libraries(${name}_tests PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(${name}_tests PRIVATE content_check)

@@ -483,3 +483,20 @@ TEST(PlayScreen, NoHandBackOfTheScreenFiresAfterItHides) {
 }
 
 }  // namespace
+
+namespace {
+// The play screen standing still: its clock's tick each second is the only
+// frame it runs, and (the clock counting unseen here) it draws none.
+TEST(PlayScreen, StandingStillItRunsOnlyTheClocksTickEachSecond) {
+    fixtures::PlayHost ph;
+    seenTheAnnouncement(ph);
+    ph.open(ph.thematic(1));
+    ph.host().runFrameLoop(3000);
+    ASSERT_TRUE(ph.app().timers.hasTick());
+    const int seconds = ph.app().timers.secondsLeft;
+    const auto report = ph.host().runFrameLoop(10000);
+    EXPECT_EQ(ph.app().timers.secondsLeft, seconds + 10);
+    EXPECT_EQ(report.frames, 10);
+    EXPECT_TRUE(report.drawn.empty());
+}
+}  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/riddles/RiddleCheck.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleCheck.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 
 namespace files {
 

@@ -3,6 +3,7 @@
 // first, the capital letter, and the developer's errors.
 #include <gtest/gtest.h>
 
+#include "Files.hpp"
 #include "TestRecords.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/humanReadableText.hpp"
@@ -189,4 +190,95 @@ TEST(HumanReadableText, PrintAllConditionsWordsEveryPatternOrRefuses) {
     off.flagGenerateTexts = false;
     EXPECT_FALSE(hrt::printAllConditions(t, off, sink));
     EXPECT_EQ(lines, std::vector<std::string>{"Для переданной структуры печать условий не возможна"});
+}
+
+// --- patterns taken from a riddle's own texts ---
+
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json row(const std::string& name, int category, bool checkbox) {
+    return json{{"name", name}, {"category", category}, {"checkbox", checkbox}};
+}
+
+}  // namespace
+
+TEST(HumanReadableText, PatternsTakenFromARiddleGiveItsOwnSentencesBack) {
+    // Values "c<c>v<v>"; a hint and its negation one word apart, a direction,
+    // a house in digits and one in words, a question.
+    json r = testrecords::record(json::array({
+        {{"attribute1", 2}, {"value1", 1}, {"attribute2", 1}, {"value2", 1}, {"action", "inside"}},
+        {{"attribute1", 1}, {"value1", 2}, {"attribute2", 2}, {"value2", 3}, {"action", "insideNot"}},
+        {{"attribute1", 3}, {"value1", 2}, {"attribute2", 4}, {"value2", 1}, {"action", "nextLeft"}},
+        {{"attribute1", 5}, {"value1", 4}, {"attribute2", 0}, {"value2", 4}, {"action", "oneHouse"}},
+        {{"attribute1", 4}, {"value1", 5}, {"attribute2", 0}, {"value2", 5}, {"action", "oneHouse"}},
+        {{"attribute1", 1}, {"value1", 3}, {"attribute2", 0}, {"value2", 0}, {"action", "question"}},
+    }));
+    json data = json::array({r["data"][0], r["data"][1], r["data"][2], row("Who keeps c1v3?", 0, false), r["data"][4]});
+    for (const char* h : {"01. The c2v1 goes with the c1v1.", "02. The c2v3 goes never with the c1v2.",
+                          "03. The c3v2 stands just left of the c4v1.", "04. The c5v4 is in house 4.",
+                          "05. The c4v5 is in the fifth house."})
+        data.push_back(row(h, 0, true));
+    r["data"] = data;
+    auto decoded = decodeLibraryRecord(r);
+    ASSERT_TRUE(decoded) << decoded.error();
+    const RiddleRecord record = decoded.value();
+    const hrt::DerivedPatterns d = hrt::createTextToRiddle(record);
+    EXPECT_EQ(d.patterns.patternNot, "never");
+    ASSERT_EQ(d.patterns.insides->size(), 10u);
+    EXPECT_EQ(d.patterns.insides->front().pattern, "The #value2 goes #not with the #value1.");
+    // Named first, the left one is worded by the mirror phrase.
+    EXPECT_EQ((*d.patterns.directionsRight).at("nextRight"), "stands just left of the");
+    EXPECT_EQ(d.patterns.questions->front().pattern, "Who keeps #value1");
+    // Worded back by the builder, every hint the patterns came from reads as it stands.
+    const char* expected[] = {"The c2v1 goes with the c1v1.", "The c2v3 goes never with the c1v2.",
+                              "The c3v2 stands just left of the c4v1.", "The c5v4 is in house 4."};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto s = hrt::sentence(record.riddle_model.conditions[i], record.categoryes, d.patterns);
+        ASSERT_TRUE(s) << s.error();
+        EXPECT_EQ(s.value(), expected[i]);
+    }
+    auto q = hrt::sentence(record.riddle_model.conditions[5], record.categoryes, d.patterns);
+    EXPECT_EQ(q.value(), "Who keeps c1v3");
+    // What the texts do not tell is said.
+    const auto said = [&](const std::string& part) {
+        return std::any_of(d.notes.begin(), d.notes.end(), [&](const std::string& n) { return n.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("hint 5: the house is not written in digits"));
+    EXPECT_TRUE(said("directionsLeft nextLeft: no hint"));
+    EXPECT_FALSE(said("negative word"));
+}
+
+TEST(HumanReadableText, EveryEnglishRiddleLendsPatternsThatRewordItsPairHints) {
+    riddles::RiddleLibrary library([](const std::string& path) -> std::optional<std::string> {
+        const auto p = files::library().parent_path().parent_path() / path;
+        if (!std::filesystem::exists(p)) return std::nullopt;
+        return files::read(p);
+    }, {});
+    std::size_t worded = 0, pairHints = 0;
+    for (int n = 1; n <= CountRiddles; ++n) {
+        SCOPED_TRACE(n);
+        RiddleRecord& record = *library.load("en", n).value();
+        const hrt::DerivedPatterns d = hrt::createTextToRiddle(record);
+        std::size_t hint = 0;
+        for (const Condition& c : record.riddle_model.conditions) {
+            if (c.action == Action::Question) continue;
+            const std::string own = record.data[5 + hint++].name.substr(4);
+            if (c.action != Action::Inside && c.action != Action::NextLeft && c.action != Action::NextRight) continue;
+            // A hint rewords exactly when its pair's pattern (and phrase) came from it.
+            auto s = hrt::sentence(c, record.categoryes, d.patterns);
+            ASSERT_TRUE(s) << s.error();
+            if (s.value() == own) ++worded;
+            ++pairHints;
+        }
+    }
+    // Pairs met again in a riddle take the first hint's wording, so not all.
+    EXPECT_GT(worded, pairHints / 2) << worded << " of " << pairHints;
+    std::vector<std::string> log;
+    EXPECT_TRUE(hrt::createTextToRiddle(library, json{{"lang", "en"}, {"numberRiddle", 5}}, [&](const std::string& l) { log.push_back(l); }));
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(decodeSentencePatterns(json::parse(log.front())));
 }

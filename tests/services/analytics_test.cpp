@@ -1,6 +1,6 @@
 #include "test_support.hpp"
 
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/files.hpp>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "test_support.hpp"
 
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/fakes.hpp>
 #include <engine/stage.hpp>
 #include <engine/testkit.hpp>

@@ -3,6 +3,7 @@
 // and key stays, a second reset changes nothing more, and the next start
 // installs the shipped users' riddles again.
 #include "SideRig.hpp"
+#include "support/DocumentsLayout.hpp"
 
 #include "lib/resetProgress.hpp"
 
@@ -110,7 +111,7 @@ TEST(ResetOfProgress, RemovesExactlyTheKindsFilesKeepsTheRestAndASecondRunChange
         EXPECT_TRUE(before.count(path) || kindSettings) << "new file " << path;
     }
     // The 17 folders stand.
-    for (std::string_view folder : OldRelease::GameFolders) EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
+    for (std::string_view folder : testsupport::DocumentsFolders) EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
 
     // Of the settings record only the time list and the upload date change.
     Json expected = fixtureRecord();

@@ -89,8 +89,18 @@ TEST(BackKeyDecision, Table) {
 TEST(BackKeyDecision, EveryWatchedFlagAndNoOther) {
     rig::Boot b;
     engine::SceneManager& scenes = b.rt().scenes();
-    EXPECT_EQ(WatchedOverlayFlags.size(), 16u);
-    for (std::string_view flag : WatchedOverlayFlags) {
+    // The sixteen flags the key tests, in the order it tests them.
+    const std::vector<std::string_view> watched = {
+        "thisOpenSceneDialogOkBack",     "thisOpenActivity",
+        "thisOpenResult",                "thisOpenSceneRewardedVideo",
+        "thisOpenSceneShop",             "thisOpenMenuList",
+        "thisOpenClientMessage",         "thisOpenLoadSaveRiddle",
+        "thisOpenMenuSymbolicsRiddles",  "thisOpenUsersRiddlesFilters",
+        "thisOpenUsersRiddlesLanguages", "thisOpenUsersRiddlesAuthors",
+        "thisOpenUsersRiddlesDetailsRiddle", "thisOpenRiddleMenu",
+        "thisOpenDetailsRiddle",         "thisOpenBecomeTranslator"};
+    EXPECT_EQ(std::vector<std::string_view>(WatchedOverlayFlags.begin(), WatchedOverlayFlags.end()), watched);
+    for (std::string_view flag : watched) {
         EXPECT_FALSE(anyWatchedFlagSet(scenes));
         scenes.setVariable(std::string(flag), true);
         EXPECT_TRUE(anyWatchedFlagSet(scenes)) << flag;
@@ -170,13 +180,17 @@ TEST_F(BackKeyOnScenes, AnUnwatchedOverlayGoesWithItsScreenToAFreshMenu) {
     open("test.help");
     engine::Scene* oldMenu = b.rt().scenes().findScene("scenes.menu");
     ASSERT_NE(oldMenu, nullptr);
+    const std::weak_ptr<void> oldMenuView = oldMenu->view().liveness();
     EXPECT_TRUE(engine::testkit::pressBack(b.host));
     b.host.advance(100);
     EXPECT_EQ(b.current(), "scenes.menu");
     EXPECT_EQ(b.rt().scenes().overlayName(), "");
     EXPECT_EQ(overlayHidden, 1);
-    // Removed and built afresh.
-    EXPECT_NE(b.rt().scenes().findScene("scenes.menu"), nullptr);
+    // Removed and built afresh: the old menu's display is gone, a new one shows.
+    EXPECT_TRUE(oldMenuView.expired());
+    engine::Scene* newMenu = b.rt().scenes().findScene("scenes.menu");
+    ASSERT_NE(newMenu, nullptr);
+    EXPECT_FALSE(newMenu->view().liveness().expired());
     EXPECT_TRUE(engine::testkit::isShown(b.rt(), "menuTitle"));
 }
 

@@ -2,6 +2,7 @@
 // expected tree after one start, and a second start changes nothing; the
 // single moves of release 51 on an install that already had release 28.
 #include "startup_rig.hpp"
+#include "support/DocumentsLayout.hpp"
 
 #include "lib/settingsRecord.hpp"
 
@@ -101,7 +102,7 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
     // What was not copied is not removed.
     expected.insert("generate/notes.txt");
     expected.insert("savesRiddles/broken.json");
-    for (std::string_view folder : OldRelease::GameFolders) expected.insert(std::string(folder) + "/");
+    for (std::string_view folder : testsupport::DocumentsFolders) expected.insert(std::string(folder) + "/");
     std::set<std::string> got;
     for (const auto& [path, bytes] : first) got.insert(path);
     EXPECT_EQ(got, expected);

@@ -1,13 +1,19 @@
 // The documents folder layout and the file helpers of the migrations.
 #include "startup_rig.hpp"
 
+#include "support/DocumentsLayout.hpp"
+
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 TEST(FolderLayout, SeventeenFoldersParentsFirstAndExistingOnesKept) {
     rig::Boot b;
-    EXPECT_EQ(OldRelease::GameFolders.size(), 17u);
+    using testsupport::DocumentsFolders;
+    EXPECT_TRUE(std::equal(OldRelease::GameFolders.begin(), OldRelease::GameFolders.end(), DocumentsFolders.begin(),
+                           DocumentsFolders.end()));
     b.app.oldRelease.createFoldersForGame();
-    for (std::string_view f : OldRelease::GameFolders) EXPECT_TRUE(fs::is_directory(b.docs(std::string(f)))) << f;
+    for (std::string_view f : DocumentsFolders) EXPECT_TRUE(fs::is_directory(b.docs(std::string(f)))) << f;
     b.write("usersRiddles/filters.json", "{}");
     b.write("thematicRiddles/saves/autosave3.json", "[]");
     b.app.oldRelease.createFoldersForGame();

@@ -2,6 +2,7 @@
 // logo screen's wait, an existing and a corrupt settings record, and what
 // the device flags switch on.
 #include "startup_rig.hpp"
+#include "support/DocumentsLayout.hpp"
 
 #include "lib/backKey.hpp"
 #include "support/DeepJson.hpp"
@@ -17,9 +18,27 @@ using engine::Json;
 
 namespace {
 
+// The first-run record key by key, in the order it is built, then the
+// release-46 flag the start-up road stores after it. The language and the
+// screen recorder's path are the device's and the installation's.
 Json expectedFirstRecord(rig::Boot& b, const std::string& language) {
-    Json r = settings::firstRunDefaults(language, b.rt().installation().text("recorderPath"));
-    r["checkUpdateRelease46"] = true;
+    Json r = Json::parse(R"({
+        "musicOn": false, "language": "", "countCoins": 30, "countBonus": 3, "countPDF": 3,
+        "numberPage": 1, "numberPageSymbolicRiddle": 1, "idMessageLast": 0, "autosave": true,
+        "symbolicHint": 1, "timeLevels": [],
+        "checkUpdateRelease28": true, "checkUpdateRelease31": true, "checkUpdateRelease51": true,
+        "checkUpdateRelease121": false, "checkUpdateRelease122": false, "checkUpdateRelease123": true,
+        "valuesList": 1, "autoCheckHint": true, "checkboxForDisableValue": true,
+        "dateUploadRiddleUsers": {"year": 2020, "month": 7, "day": 1},
+        "removeBanner": false, "removeInterstitial": false, "gdprResult": true,
+        "loadToStart": true, "email": "", "checkAllHintsAndUpdateDisableValues": false, "videoRecording": false,
+        "delaySolverSave": 1000, "delaySolverLoad": 1000, "delaySolverBlinkCell": 1000,
+        "consoleVideoRecordingNameWindowToProgramVideoRecording": "CamStudio",
+        "consoleVideoRecordingNameWindowToStagoraSimulator": "Quillfens riddles - Stagora Simulator",
+        "consoleVideoRecordingPathToProgramVideoRecording": "",
+        "checkUpdateRelease46": true})");
+    r["language"] = language;
+    r["consoleVideoRecordingPathToProgramVideoRecording"] = b.rt().installation().text("recorderPath");
     return r;
 }
 
@@ -32,7 +51,7 @@ TEST(StartupRoad, FirstStartWithAGermanDevice) {
     // The record holds exactly the first-run defaults, in German.
     EXPECT_EQ(b.record().dump(), expectedFirstRecord(b, "de").dump());
     EXPECT_EQ(b.app.thisLanguage, std::optional<std::string>("de"));
-    for (std::string_view folder : OldRelease::GameFolders) {
+    for (std::string_view folder : testsupport::DocumentsFolders) {
         EXPECT_TRUE(fs::is_directory(b.docs(std::string(folder)))) << folder;
     }
     // The launch is counted once, the screen kept awake, the status bar hidden.
@@ -308,4 +327,18 @@ TEST(StartupRoad, AMissingTextTableIsAStartFailure) {
         EXPECT_NE(started.error().find("lib/languages/index.json"), std::string::npos);
     }
     fs::remove_all(empty);
+}
+
+// The main menu standing still after the first start: once the logo screen
+// and the announcement are gone, the window's loop has nothing to run.
+TEST(StartupRoad, TheMainMenuStandingStillRunsNoFrame) {
+    rig::Boot b;
+    b.start();
+    b.host.runFrameLoop(2500);
+    ASSERT_EQ(b.current(), "scenes.menu");
+    b.closeAnnouncement();
+    b.host.runFrameLoop(2000);
+    const auto report = b.host.runFrameLoop(10000);
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_TRUE(report.drawn.empty());
 }

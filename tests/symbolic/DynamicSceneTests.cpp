@@ -184,6 +184,11 @@ TEST(DynamicSymbolics, FromTheMenuCreateTwiceAndPlayTheNewestWithItsExactParamet
                                               "typeCategories", "numberAlgorithm", "riddleData", "countColumns"}));
     EXPECT_EQ(stored["riddleData"]["id"], "0000400002");
     EXPECT_EQ(stored["riddleData"]["level"], 2);
+    EXPECT_EQ(stored["riddleData"]["riddle_model"]["dateCreate"], "17/05/2024 10:15:00");
+    EXPECT_EQ(stored["riddleData"]["riddle_model"]["countHints"], m.conditions.size());
+    for (const char* absent : {"price", "generateTexts", "flagGenerateTexts"})
+        EXPECT_FALSE(stored["riddleData"].contains(absent)) << absent;
+    EXPECT_FALSE(stored.contains("numberCategoryTemplateRiddles"));
 
     using Event = engine::FakeAnalytics::Event;
     EXPECT_EQ(s.events("menuSymbolicRiddles"),
@@ -229,6 +234,18 @@ TEST(DynamicSymbolics, DeleteEmptiesTheRiddlesTheSavesTheTimesAndTheList) {
 
     g.tap("dynamicToggleButton");
     EXPECT_TRUE(s.column(1).empty()) << "the header row alone";
+    g.tap("dynamicBackButton");
+    using Event = engine::FakeAnalytics::Event;
+    const std::vector<Event> events = s.events("dynamicSymbolicsRiddles");
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(std::vector<Event>(events.end() - 4, events.end()),
+              (std::vector<Event>{
+                  {"dynamicSymbolicsRiddles", "Press button showCategories", "dynamicSymbolicsRiddles_showCategoriesButton", true},
+                  {"dynamicSymbolicsRiddles", "Press button deleteRiddles", "dynamicSymbolicsRiddles_deleteRiddlesButton", true},
+                  {"dynamicSymbolicsRiddles", "Press button showCategories", "dynamicSymbolicsRiddles_showCategoriesButton", true},
+                  {"dynamicSymbolicsRiddles", "Press button Back", "dynamicSymbolicsRiddles_BackButton", true}}));
+    EXPECT_EQ(g.current(), "scenes.menu");
+    s.open();
     g.tap("dynamicCreateButton");
     EXPECT_EQ(s.column(1), (std::vector<std::string>{"1"})) << "numbering starts again";
     EXPECT_EQ(s.column(4), (std::vector<std::string>{"00:00:00"})) << "no time of the deleted riddle 1";

@@ -1,4 +1,4 @@
-target_link_libraries(${name}_tests PRIVATE game_riddles)
+target_link_libraries(${name}_tests PRIVATE content_check)
 # The content tool's parts: the digest that names the shipped users' riddle
 # files and the checks a users' riddle must pass, with the parts of riddlemake
 # they build on.

@@ -19,7 +19,7 @@
 #include "FactsFile.hpp"
 #include "ToolFiles.hpp"
 #include "WordingFiles.hpp"
-#include "lib/riddles/RiddleCheck.hpp"
+#include "contentcheck/RiddleCheck.hpp"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Deduction.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 #include "lib/riddles/RiddleModel.hpp"
 #include "lib/riddles/Result.hpp"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sheet.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 #include "lib/riddles/Result.hpp"
 
 namespace riddlemake {

@@ -18,7 +18,7 @@
 
 #include "lib/riddles/LanguageWording.hpp"
 #include "lib/riddles/Result.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 
 namespace riddlemake {

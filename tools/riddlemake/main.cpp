@@ -36,7 +36,7 @@
 #include "TranslationSheet.hpp"
 #include "WordingFiles.hpp"
 #include "lib/riddles/JsonText.hpp"
-#include "lib/riddles/RiddleCheck.hpp"
+#include "contentcheck/RiddleCheck.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
 namespace fs = std::filesystem;

@@ -23,16 +23,27 @@ std::vector<Screen>& registry() {
 }  // namespace screens
 
 namespace {
+void printUsage(std::ostream& to) {
+    to << "usage: screens OUTDIR [--lang ID] [--size WxH] [--riddle N] [NAME...]\nscreens:";
+    for (const auto& s : screens::registry()) to << "\n  " << s.name << "  " << s.description;
+    to << "\n";
+}
 int usage() {
-    std::cerr << "usage: screens OUTDIR [--lang ID] [--size WxH] [--riddle N] [NAME...]\nscreens:";
-    for (const auto& s : screens::registry()) std::cerr << "\n  " << s.name << "  " << s.description;
-    std::cerr << "\n";
+    printUsage(std::cerr);
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            printUsage(std::cout);
+            return 0;
+        }
+    }
+    // Nothing is written before every argument has been read.
+    if (argc < 2 || argv[1][0] == '-') return usage();
     std::filesystem::path out = argv[1];
     std::string lang;
     int riddle = 0;

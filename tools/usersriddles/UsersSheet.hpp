@@ -16,7 +16,7 @@
 
 #include "Sheet.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 #include "lib/riddles/Result.hpp"
 
 namespace usersriddles {

@@ -6,4 +6,4 @@ target_sources(${name} PRIVATE ${riddlemake_dir}/Sheet.cpp ${riddlemake_dir}/Mod
 target_include_directories(${name} PRIVATE ${riddlemake_dir})
 # Default places of the sheets, the facts table and the output, for runs from anywhere.
 target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(${name} PRIVATE game_riddles)
+target_link_libraries(${name} PRIVATE content_check)

@@ -1,5 +1,7 @@
-// The one logger: standard error and, once a folder is set, a log file there
-// that is rotated when it grows large. Developer diagnostics only.
+// The one logger: once a folder is set, a log file there that is rotated when
+// it grows large, each line with its local time and level
+// ("2024-05-17 10:15:00.250 warning text"); warnings and errors also go to
+// standard error ("warning: text"). Developer diagnostics only.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +31,7 @@ std::string cut(const std::string& text, std::size_t maxBytes = MaxValueBytes);
 
 // Starts writing `quillfens.log` into `folder` (rotated to `quillfens.log.1`).
 void setFileFolder(const std::filesystem::path& folder);
-// Silences standard error (tools and tests that capture lines).
+// Silences standard error altogether (tools and tests that capture lines).
 void setStderr(bool enabled);
 
 // Test hook: every line also goes to `sink` while it is set.

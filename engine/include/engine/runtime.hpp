@@ -116,6 +116,19 @@ public:
     // Applies scene changes and frees removed objects.
     void safePoint();
     void render(Graphics& graphics) { display_->render(graphics); }
+
+    // --- Frame pacing (backend side) ---
+    // A frame is worth running only when something may change the picture.
+    // While something moves every frame (a running transition, a per-frame
+    // listener, HTTP requests in flight) the next frame is due `frameMs` after
+    // now; otherwise at the next timer's due time, and INT64_MAX when only an
+    // event can change anything.
+    std::int64_t nextFrameDue(std::int64_t frameMs) const;
+    // Draws the frame when it differs from the last one drawn, or always with
+    // `force` (the window lost its picture); true when it drew.
+    bool renderIfChanged(Graphics& graphics, bool force = false);
+    // Whether the picture differs from the last one drawn (or none was drawn).
+    bool frameChanged() const { return drawnFingerprint_ != display_->fingerprint(); }
     // Objects under a content point that listen for touches, in dispatch order.
     std::vector<DisplayObject*> hitList(Point pos);
 
@@ -142,6 +155,7 @@ private:
     std::map<ListenerId, std::function<void(std::int64_t)>> frameListeners_;
     std::map<int, Touch> touches_;
     TextInputTarget* textTarget_ = nullptr;
+    std::optional<std::uint64_t> drawnFingerprint_;
 };
 
 }  // namespace engine

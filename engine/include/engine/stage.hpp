@@ -6,6 +6,7 @@
 #include <engine/graphics.hpp>
 #include <engine/screen.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -52,6 +53,10 @@ public:
 
     // Renders the stage into `graphics`.
     void render(Graphics& graphics);
+    // A digest of everything a frame draws (the tree's order and every object's
+    // look, the background and the window's pixel size): two frames with the
+    // same digest look the same, so an unchanged one need not be drawn again.
+    std::uint64_t fingerprint() const;
     // Counters of the last rendered frame, for benchmarks and tests.
     struct FrameStats {
         int objects = 0;

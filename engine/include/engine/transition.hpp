@@ -46,6 +46,8 @@ public:
     void resume(TransitionId id);
     bool isRunning(TransitionId id) const { return items_.count(id) != 0; }
     std::size_t size() const { return items_.size(); }
+    // Whether any transition moves at the current time (paused ones do not).
+    bool anyRunning() const;
 
     // Engine internals: brings every transition to `now`.
     void update(std::int64_t now);

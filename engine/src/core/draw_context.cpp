@@ -270,6 +270,9 @@ void DrawContext::drawText(const Text& text) {
     if (text.text().empty()) return;
     // Rasterise at the drawn pixel size: the larger of the two axis scales.
     double scale = std::max(scaleX(), scaleY());
+    // A text scaled below a pixel (the start of a pop) shows nothing, and no
+    // font can be set at that size.
+    if (text.style().fontSize * scale < 1) return;
     bool exact = std::abs(scale - display_.screen().pixelScale) < 1e-9;
     double pixelScale = exact ? scale : quantizePixels(scale * 64, false) / 64.0;
     auto tex = textTexture(text, *text.cache_, graphics_, pixelScale, display_);

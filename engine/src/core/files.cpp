@@ -126,7 +126,7 @@ fs::path Files::defaultResourceDir() {
     std::error_code ec;
     fs::path beside = exeDir / "data";
     if (fs::is_directory(beside, ec)) return beside;
-    fs::path installed = (exeDir / ".." / "share" / AppFolder / "data").lexically_normal();
+    fs::path installed = (exeDir / QF_INSTALLED_DATA_FROM_BIN).lexically_normal();
     if (fs::is_directory(installed, ec)) return installed;
     log::warn("no resource folder beside the program (" + beside.string() + ") nor at " + installed.string());
     return beside;

@@ -1,7 +1,9 @@
 #include <engine/log.hpp>
 #include <engine/utf8.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -22,13 +24,27 @@ State& state() {
     return s;
 }
 
-const char* prefix(Level level) {
+const char* levelName(Level level) {
     switch (level) {
-        case Level::Info: return "";
-        case Level::Warning: return "warning: ";
-        case Level::Error: return "error: ";
+        case Level::Info: return "info";
+        case Level::Warning: return "warning";
+        case Level::Error: return "error";
     }
     return "";
+}
+
+// Local time to the millisecond: "2024-05-17 10:15:00.250".
+std::string timestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms));
+    return text;
 }
 }  // namespace
 
@@ -43,9 +59,10 @@ void write(Level level, const std::string& full) {
     State& s = state();
     const std::string text = cut(full, MaxLineBytes);
     if (s.sink) s.sink(level, text);
-    std::string line = std::string(prefix(level)) + text + "\n";
-    if (s.toStderr) std::fputs(line.c_str(), stderr);
+    // Standard error is for what needs a look; the file keeps everything.
+    if (s.toStderr && level != Level::Info) std::fputs((std::string(levelName(level)) + ": " + text + "\n").c_str(), stderr);
     if (s.file.empty()) return;
+    const std::string line = timestamp() + " " + levelName(level) + " " + text + "\n";
     std::error_code ec;
     if (std::filesystem::exists(s.file, ec) && std::filesystem::file_size(s.file, ec) > MaxBytes) {
         std::filesystem::path old = s.file;

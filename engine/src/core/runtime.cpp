@@ -89,6 +89,21 @@ void Runtime::step(std::int64_t now) {
     safePoint();
 }
 
+std::int64_t Runtime::nextFrameDue(std::int64_t frameMs) const {
+    const bool busy = transitions_.anyRunning() || !frameListeners_.empty() ||
+                      (services_.http && services_.http->activeCount() > 0);
+    if (busy) return now_ + frameMs;
+    return timers_.nextDue();
+}
+
+bool Runtime::renderIfChanged(Graphics& graphics, bool force) {
+    const std::uint64_t fingerprint = display_->fingerprint();
+    if (!force && drawnFingerprint_ == fingerprint) return false;
+    display_->render(graphics);
+    drawnFingerprint_ = fingerprint;
+    return true;
+}
+
 void Runtime::safePoint() {
     scenes_->applyPending();
     display_->collectGarbage();

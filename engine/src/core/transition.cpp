@@ -91,6 +91,13 @@ void Transitions::resume(TransitionId id) {
     }
 }
 
+bool Transitions::anyRunning() const {
+    for (const auto& [id, item] : items_) {
+        if (item.pausedAt < 0) return true;
+    }
+    return false;
+}
+
 void Transitions::update(std::int64_t now) {
     std::vector<std::function<void()>> completed;
     for (auto it = items_.begin(); it != items_.end();) {

@@ -98,14 +98,39 @@ void HeadlessHost::advance(std::int64_t ms) {
 
 void HeadlessHost::flush() { runtime_->step(runtime_->now()); }
 
-void HeadlessHost::drawFrame() {
+HeadlessHost::LoopReport HeadlessHost::runFrameLoop(std::int64_t ms) {
+    LoopReport report;
+    Runtime& rt = *runtime_;
+    const std::int64_t target = rt.now() + std::max<std::int64_t>(0, ms);
+    std::int64_t lastFrame = rt.now() - FrameMs;
+    // A change made since the last frame (by a test, as by an event) wakes the loop at once.
+    bool woken = rt.frameChanged();
+    for (;;) {
+        std::int64_t due = std::max(rt.nextFrameDue(FrameMs), lastFrame + FrameMs);
+        if (woken) due = rt.now();
+        woken = false;
+        if (due > target) break;
+        rt.step(due);
+        lastFrame = rt.now();
+        ++report.frames;
+        if (rt.renderIfChanged(graphics())) report.drawn.push_back(rt.now());
+    }
+    // The clock reaches the end of the stretch without a frame, as it would
+    // when the next event wakes the window.
+    rt.step(target);
+    return report;
+}
+
+Graphics& HeadlessHost::graphics() {
     const ScreenBounds& b = runtime_->screen();
     if (!impl_->graphics || impl_->graphics->pixelWidth() != b.pixelWidth ||
         impl_->graphics->pixelHeight() != b.pixelHeight) {
         impl_->graphics = SdlGraphics::offscreen(b.pixelWidth, b.pixelHeight);
     }
-    runtime_->render(*impl_->graphics);
+    return *impl_->graphics;
 }
+
+void HeadlessHost::drawFrame() { runtime_->render(graphics()); }
 
 Bitmap HeadlessHost::renderFrame() {
     drawFrame();

@@ -1,6 +1,7 @@
 // The window, the frame loop and the one place where SDL events become ours.
 #include <engine/desktop.hpp>
 #include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/http_curl.hpp>
 #include <engine/log.hpp>
 #include <engine/window_state.hpp>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -97,6 +100,8 @@ struct DesktopPlatform::Impl {
     bool textInputOn = false;
     bool mouseDown = false;
     bool screenSaverOn = true;
+    // The window lost its picture (exposed, resized, restored): draw the next frame whatever changed.
+    bool redraw = true;
 
     ~Impl() {
         // However the program ends, the next launch opens the window as it was.
@@ -212,13 +217,17 @@ struct DesktopPlatform::Impl {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         updateSize();
                         keeper->windowChanged();
+                        redraw = true;
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN: redraw = true; break;
                     case SDL_WINDOWEVENT_MOVED: keeper->windowChanged(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         runtime->dispatchSystem({SystemEventType::ApplicationSuspend});
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         runtime->dispatchSystem({SystemEventType::ApplicationResume});
+                        redraw = true;
                         break;
                     default: break;
                 }
@@ -323,28 +332,60 @@ int DesktopPlatform::run() {
     rt.dispatchSystem({SystemEventType::ApplicationStart});
     const std::int64_t frameMs = 1000 / std::max(1, m.options.framesPerSecond);
     std::uint64_t last = SDL_GetTicks64();
+    std::uint64_t frameStart = last - static_cast<std::uint64_t>(frameMs);
     std::int64_t clock = rt.now();
     bool first = true;
+    m.redraw = true;
     for (;;) {
+        // Sleep until the next frame is due or an event arrives, and never
+        // start a frame sooner than one frame time after the last one.
+        std::uint64_t waited = 0;
+        auto sleepUntil = [&](std::uint64_t until, SDL_Event* event) {
+            const std::uint64_t from = SDL_GetTicks64();
+            int got = 0;
+            if (until == UINT64_MAX) got = event ? SDL_WaitEvent(event) : 0;
+            else if (until > from && event) got = SDL_WaitEventTimeout(event, static_cast<int>(until - from));
+            else if (until > from) SDL_Delay(static_cast<Uint32>(until - from));
+            else if (event) got = SDL_PollEvent(event);
+            waited += SDL_GetTicks64() - from;
+            return got != 0;
+        };
+        const std::uint64_t paced = frameStart + static_cast<std::uint64_t>(frameMs);
+        const std::int64_t due = rt.nextFrameDue(frameMs);
+        std::uint64_t wake = UINT64_MAX;
+        if (m.redraw) {
+            wake = paced;
+        } else if (due != std::numeric_limits<std::int64_t>::max()) {
+            const std::int64_t ahead = due - clock - static_cast<std::int64_t>(SDL_GetTicks64() - last);
+            wake = std::max(paced, SDL_GetTicks64() + static_cast<std::uint64_t>(std::max<std::int64_t>(0, ahead)));
+        }
         SDL_Event e;
+        if (sleepUntil(wake, &e)) {
+            if (!m.handle(e)) return 0;
+            // An early event waits for the frame's time, so a stream of them
+            // (a dragged finger) costs one frame each frame time.
+            sleepUntil(paced, nullptr);
+        }
         while (SDL_PollEvent(&e)) {
             if (!m.handle(e)) return 0;
         }
         if (m.native->exitRequested()) break;
-        std::uint64_t ticks = SDL_GetTicks64();
-        clock += std::min<std::int64_t>(MaxFrameStepMs, static_cast<std::int64_t>(ticks - last));
+        // The engine clock moves by the real time; the time spent working
+        // rather than sleeping counts at most MaxFrameStepMs.
+        const std::uint64_t ticks = SDL_GetTicks64();
+        const auto worked = static_cast<std::int64_t>(ticks - last - waited);
+        clock += static_cast<std::int64_t>(waited) + std::clamp<std::int64_t>(worked, 0, MaxFrameStepMs);
         last = ticks;
+        frameStart = ticks;
         rt.step(clock);
         if (m.native->exitRequested()) break;
         m.syncTextInput();
         m.syncIdleTimer();
-        rt.render(*m.graphics);
-        if (first) {
+        if (rt.renderIfChanged(*m.graphics, m.redraw) && first) {
             log::info("first frame");
             first = false;
         }
-        std::uint64_t spent = SDL_GetTicks64() - ticks;
-        if (static_cast<std::int64_t>(spent) < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - static_cast<std::int64_t>(spent)));
+        m.redraw = false;
     }
     rt.dispatchSystem({SystemEventType::ApplicationExit});
     return 0;

@@ -1,8 +1,11 @@
 #include "lib/riddles/humanReadableText.hpp"
 
 #include "lib/riddles/Items.hpp"
+#include "lib/riddles/RiddleCodec.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -268,6 +271,203 @@ bool printAllConditions(const CategoryTable& table, const SentencePatterns& s, c
     pairs("nextLeft:", s.directions, Action::NextLeft);
     pairs("nextRight:", s.directions, Action::NextRight);
     singles("question:", s.questions, Action::Question, "?");
+    return true;
+}
+
+// --- patterns from a riddle's own texts ------------------------------------------
+
+namespace {
+
+bool replaceFirst(std::string& text, const std::string& what, const std::string& by) {
+    if (what.empty()) return false;
+    const auto at = text.find(what);
+    if (at == std::string::npos) return false;
+    text.replace(at, what.size(), by);
+    return true;
+}
+
+// A hint row's text without its "NN. " number.
+std::string hintText(const std::string& row) {
+    if (row.size() > 4 && std::isdigit(static_cast<unsigned char>(row[0])) && std::isdigit(static_cast<unsigned char>(row[1])) &&
+        row[2] == '.' && row[3] == ' ')
+        return row.substr(4);
+    return row;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Where `negative` is `positive` with one word and a blank put in: that word
+// and the pattern with "#not " in its place.
+std::optional<std::pair<std::string, std::string>> negationOf(const std::string& positive, const std::string& negative) {
+    if (negative.size() <= positive.size()) return std::nullopt;
+    std::size_t i = 0;
+    while (i < positive.size() && positive[i] == negative[i]) ++i;
+    // Start the inserted part at a word's beginning.
+    while (i > 0 && negative[i - 1] != ' ') --i;
+    const std::size_t extra = negative.size() - positive.size();
+    if (negative.compare(i + extra, std::string::npos, positive, i, std::string::npos) != 0) return std::nullopt;
+    const std::string inserted = negative.substr(i, extra);
+    if (inserted.size() < 2 || inserted.back() != ' ' || inserted.find(' ') != inserted.size() - 1) return std::nullopt;
+    return std::pair{inserted.substr(0, inserted.size() - 1), positive.substr(0, i) + "#not " + positive.substr(i)};
+}
+
+bool isLeftward(Action a) {
+    return a == Action::NextLeft || a == Action::Left2n || a == Action::Left3n || a == Action::Left4n;
+}
+
+}  // namespace
+
+DerivedPatterns createTextToRiddle(const riddles::RiddleRecord& record) {
+    DerivedPatterns out;
+    SentencePatterns& p = out.patterns;
+    p.flagGenerateTexts = true;
+    std::map<std::pair<int, int>, std::string> insides, negatives, directions;
+    std::map<int, std::string> houses, houseNegatives, questions;
+    std::map<std::string, std::string> left, right;
+    const auto name = [&](int category, int value) -> const std::string& {
+        return record.categoryes[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(value)].name;
+    };
+    std::vector<std::string> hints;
+    for (const riddles::Row& r : record.data)
+        if (r.checkbox) hints.push_back(hintText(r.name));
+    std::vector<std::string> asked;
+    if (record.data.size() > 3) {
+        std::string q = record.data[3].name;
+        for (std::size_t at; (at = q.find('?')) != std::string::npos; q.erase(0, at + 1)) asked.push_back(trimmed(q.substr(0, at)));
+    }
+    std::size_t hint = 0, question = 0;
+    for (const Condition& c : record.riddle_model.conditions) {
+        if (c.action == Action::Question) {
+            if (question >= asked.size()) continue;
+            std::string t = asked[question++];
+            if (replaceFirst(t, name(c.attribute1, c.value1), "#value1")) questions.emplace(c.attribute1, t);
+            continue;
+        }
+        if (hint >= hints.size()) break;
+        const std::string number = std::to_string(hint + 1);
+        std::string t = hints[hint++];
+        if (c.action == Action::OneHouse || c.action == Action::OneHouseNot) {
+            if (!replaceFirst(t, name(c.attribute1, c.value1), "#value1") || !replaceFirst(t, std::to_string(c.value2), "#value2")) {
+                out.notes.push_back("hint " + number + ": the house is not written in digits; no pattern taken from it");
+                continue;
+            }
+            (c.action == Action::OneHouse ? houses : houseNegatives).emplace(c.attribute1, t);
+            continue;
+        }
+        // The entry's first category is the lower one; "#value1" names its value.
+        const bool straight = c.attribute1 <= c.attribute2;
+        const std::pair<int, int> key{std::min(c.attribute1, c.attribute2), std::max(c.attribute1, c.attribute2)};
+        const std::string& a = name(c.attribute1, c.value1);
+        const std::string& b = name(c.attribute2, c.value2);
+        if (!replaceFirst(t, a, straight ? "#value1" : "#value2") || !replaceFirst(t, b, straight ? "#value2" : "#value1")) {
+            out.notes.push_back("hint " + number + " does not name both of its values as the grid does; no pattern taken from it");
+            continue;
+        }
+        if (c.action == Action::Inside) {
+            insides.emplace(key, t);
+        } else if (c.action == Action::InsideNot) {
+            negatives.emplace(key, t);
+        } else if (c.action == Action::Near) {
+            out.notes.push_back("hint " + number + " says near, which no pattern words");
+        } else {
+            // The text between the two names is the direction's phrase: the
+            // action's own when the sentence names B first, its mirror's when
+            // it names A first.
+            const auto posA = t.find(straight ? "#value1" : "#value2"), posB = t.find(straight ? "#value2" : "#value1");
+            const bool aFirst = posA < posB;
+            const std::size_t from = std::min(posA, posB) + 7, to = std::max(posA, posB);
+            const std::string phrase = trimmed(t.substr(from, to - from));
+            directions.emplace(key, t.substr(0, from) + " #direction " + t.substr(to));
+            const bool leftList = isLeftward(c.action) != aFirst;
+            const std::string action(riddles::actionName(aFirst ? riddles::mirrorAction(c.action) : c.action));
+            (leftList ? left : right).emplace(action, phrase);
+        }
+    }
+    // The negative word, where a pair's hint and its negation tell it.
+    for (const auto& [key, negative] : negatives) {
+        const auto positive = insides.find(key);
+        if (positive == insides.end()) continue;
+        if (auto n = negationOf(positive->second, negative)) {
+            if (!p.patternNot) p.patternNot = n->first;
+            positive->second = n->second;
+        }
+    }
+    for (const auto& [category, negative] : houseNegatives) {
+        const auto positive = houses.find(category);
+        if (positive == houses.end()) continue;
+        if (auto n = negationOf(positive->second, negative)) {
+            if (!p.patternNot) p.patternNot = n->first;
+            positive->second = n->second;
+        }
+    }
+    if (!p.patternNot) {
+        p.patternNot = "not";
+        out.notes.push_back("no hint and its negation tell the negative word; \"not\" stands in");
+    }
+    const auto titled = [&](int c) {
+        return record.titleCategoryes ? (*record.titleCategoryes)[static_cast<std::size_t>(c - 1)] : "category " + std::to_string(c);
+    };
+    p.insides.emplace();
+    p.directions.emplace();
+    for (int v1 = 1; v1 <= 5; ++v1)
+        for (int v2 = v1; v2 <= 5; ++v2) {
+            const std::pair<int, int> key{v1, v2};
+            const std::string pair = titled(v1) + " / " + titled(v2);
+            if (v1 != v2) {
+                auto it = insides.find(key);
+                if (it == insides.end() || it->second.find("#not") == std::string::npos) {
+                    if (it == insides.end()) out.notes.push_back("insides " + pair + ": no hint; a default pattern");
+                    else out.notes.push_back("insides " + pair + ": the negative word is not marked; put #not where it goes");
+                }
+                p.insides->push_back({v1, v2, it != insides.end() ? it->second : "#value1 - #not #value2", {}});
+            }
+            auto d = directions.find(key);
+            if (d == directions.end()) out.notes.push_back("directions " + pair + ": no hint; a default pattern");
+            p.directions->push_back({v1, v2, d != directions.end() ? d->second : "#value1 #direction #value2", {}});
+        }
+    p.directionsLeft.emplace();
+    p.directionsRight.emplace();
+    for (const char* l : {"nextLeft", "left2n", "left3n", "left4n"}) {
+        auto it = left.find(l);
+        if (it == left.end()) out.notes.push_back(std::string("directionsLeft ") + l + ": no hint; the action's name stands in");
+        (*p.directionsLeft)[l] = it != left.end() ? it->second : l;
+    }
+    for (const char* r : {"nextRight", "right2n", "right3n", "right4n"}) {
+        auto it = right.find(r);
+        if (it == right.end()) out.notes.push_back(std::string("directionsRight ") + r + ": no hint; the action's name stands in");
+        (*p.directionsRight)[r] = it != right.end() ? it->second : r;
+    }
+    p.oneHouses.emplace();
+    p.questions.emplace();
+    for (int c = 1; c <= 5; ++c) {
+        auto h = houses.find(c);
+        if (h == houses.end()) out.notes.push_back("oneHouses " + titled(c) + ": no hint; a default pattern");
+        p.oneHouses->push_back({c, h != houses.end() ? h->second : "#value1 - #not #value2", {}});
+        auto q = questions.find(c);
+        if (q == questions.end()) out.notes.push_back("questions " + titled(c) + ": no question; a default pattern");
+        p.questions->push_back({c, q != questions.end() ? q->second : "#value1", {}});
+    }
+    return out;
+}
+
+bool createTextToRiddle(riddles::RiddleLibrary& library, const nlohmann::ordered_json& params, const LogSink& log) {
+    const auto lang = params.contains("lang") && params["lang"].is_string() ? params["lang"].get<std::string>() : std::string("pl");
+    const int number =
+        params.contains("numberRiddle") && params["numberRiddle"].is_number_integer() ? params["numberRiddle"].get<int>() : 1;
+    auto record = library.loadWithFallback(lang, number);
+    if (!record) {
+        if (log) log("createTextToRiddle: " + record.error());
+        return false;
+    }
+    const DerivedPatterns derived = createTextToRiddle(*record.value());
+    if (log) {
+        log(riddles::encodeSentencePatterns(derived.patterns).dump(2));
+        for (const std::string& note : derived.notes) log("warning: " + note);
+    }
     return true;
 }
 

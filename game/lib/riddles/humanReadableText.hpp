@@ -19,11 +19,13 @@
 // developer's message; the callers then show the row's number and notation.
 #pragma once
 
+#include "lib/riddles/RiddleLibrary.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 #include "lib/riddles/Result.hpp"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace humanReadableText {
 
@@ -77,6 +79,24 @@ riddles::Result<std::string> sentence(const riddles::Condition& condition, const
 // its second. Patterns whose `flagGenerateTexts` is not true print nothing
 // but the line saying so, and give false.
 bool printAllConditions(const riddles::CategoryTable& table, const riddles::SentencePatterns& patterns, const LogSink& log);
+
+// Developer aid: sentence patterns derived from a riddle's own texts. Each
+// hint and question is read against its condition: the two value names
+// become "#value1" and "#value2" (a one-house hint's house number, when it
+// is written in digits, "#value2"); the text between the two names of a
+// direction hint becomes "#direction" and the phrase of its action; where
+// a pair has a hint and its negation differing by one word, that word is
+// `patternNot` and its place "#not". Every pattern the riddle's texts do not
+// give gets a plain default, with a note saying so.
+struct DerivedPatterns {
+    riddles::SentencePatterns patterns;
+    std::vector<std::string> notes;
+};
+DerivedPatterns createTextToRiddle(const riddles::RiddleRecord& record);
+// The record derived from the riddle `numberRiddle` (default 1) of `lang`
+// (default "pl"; English when that language has none), written to `log` as
+// JSON followed by its notes; false when no record loads.
+bool createTextToRiddle(riddles::RiddleLibrary& library, const nlohmann::ordered_json& params, const LogSink& log);
 
 // The first character upper-case when it is a lower-case ASCII letter.
 std::string capitalised(std::string text);

@@ -152,7 +152,9 @@ VideoRecorder::VideoRecorder(engine::Runtime& runtime, ReadSettings readSettings
                              std::unique_ptr<Capture> capture)
     : runtime_(runtime), readSettings_(std::move(readSettings)), openRiddle_(std::move(openRiddle)), capture_(std::move(capture)) {}
 
-VideoRecorder::~VideoRecorder() { runtime_.timers().cancelAll(this); }
+// The runtime may already be gone (a host torn down first), so the
+// destructor leaves the timers alone; a pending one finds `alive_` expired.
+VideoRecorder::~VideoRecorder() = default;
 
 void VideoRecorder::init(const Options& o) {
     runtime_.timers().cancelAll(this);
@@ -162,6 +164,7 @@ void VideoRecorder::init(const Options& o) {
     printComment_ = o.printComment;
     notDeleteTempFiles_ = o.notDeleteTempFiles;
     started_ = false;
+    batch_ = false;
     lastError_.clear();
 }
 
@@ -232,6 +235,7 @@ bool VideoRecorder::beginBatch() {
     }
     setStartFinish();
     riddleActivity_ = riddleStart_;
+    batch_ = true;
     gotoSceneStartVideo();
     return true;
 }
@@ -241,6 +245,10 @@ std::filesystem::path VideoRecorder::filmPath(int number) const {
 }
 
 void VideoRecorder::startRecording() {
+    if (!batch_) {
+        engine::log::info("videoRecorder: no batch is running; nothing is filmed");
+        return;
+    }
     if (!started_) {
         engine::log::info(NotStarted);
         lastError_ = NotStarted;
@@ -259,7 +267,8 @@ void VideoRecorder::startRecording() {
     if (!executeBat(StartVideo, [this, number] { return capture_->startFilm(filmPath(number)); })) return;
     openTimer_ = runtime_.timers().performWithDelay(
         OpenDelayMs,
-        [this, number](const engine::TimerEvent&) {
+        [this, number, alive = std::weak_ptr<bool>(alive_)](const engine::TimerEvent&) {
+            if (alive.expired()) return;
             std::string error;
             if (!openRiddle_(number, error)) fail("riddle " + std::to_string(number) + " cannot be filmed: " + error);
         },
@@ -267,6 +276,11 @@ void VideoRecorder::startRecording() {
 }
 
 void VideoRecorder::finishRecording() {
+    // A riddle solved with the video switch on but no batch running is no film.
+    if (!batch_) {
+        engine::log::info("videoRecorder: no batch is running; nothing to finish");
+        return;
+    }
     if (printComment_) engine::log::info("Закінчення запису відео сцени riddle");
     setStartFinish();
     saveAsTxtFile(createFinishVideoVBS(), FinishVideo);
@@ -277,6 +291,7 @@ void VideoRecorder::finishRecording() {
         gotoSceneStartVideo();
         return;
     }
+    batch_ = false;
     if (!notDeleteTempFiles_) deleteTempFiles();
     gotoSceneConcoleVideoRecordingSettings();
 }

@@ -103,6 +103,8 @@ public:
     int riddleFinish() const { return riddleFinish_; }
     int riddleActivity() const { return riddleActivity_; }
     bool startingProgramVideoRecording() const { return started_; }
+    // From the record button to the end of the last film (or a halt).
+    bool batchRunning() const { return batch_; }
     // The last error, empty after a success.
     const std::string& lastError() const { return lastError_; }
     // Where the film of a riddle number is written.
@@ -125,10 +127,12 @@ private:
     std::unique_ptr<Capture> capture_;
     int riddleStart_ = 1, riddleFinish_ = 1, riddleActivity_ = 1;
     bool started_ = false;
+    bool batch_ = false;
     bool printComment_ = false;
     bool notDeleteTempFiles_ = false;
     std::string lastError_;
     engine::TimerId openTimer_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace console

@@ -1,14 +1,12 @@
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 
+#include "excludeFiles/apk/scenes/consoleFrame.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
-#include "lib/dialogs/overlayParts.hpp"
-#include "lib/imageButton.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
-#include <engine/widget_scroll.hpp>
 #include <engine/widget_switch.hpp>
 #include <engine/widget_text_field.hpp>
 
@@ -18,7 +16,6 @@ namespace {
 
 constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
 constexpr engine::Color Muted = engine::Color::rgb255(170, 175, 188);
-constexpr double ButtonSize = 50;
 constexpr std::int64_t StoreDelayMs = 60;
 
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
@@ -31,57 +28,28 @@ std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
 ConsoleForm::ConsoleForm(AppContext& app, engine::Scene& scene, const std::string& title, const std::string& namePrefix)
     : app_(app), scene_(scene), prefix_(namePrefix) {
     engine::Runtime& rt = scene.runtime();
-    engine::Display& display = rt.display();
-    const engine::ScreenBounds& s = rt.screen();
-    const double cx = (s.minX + s.maxX) / 2;
-    wide_ = s.width() >= 720;
+    wide_ = rt.screen().width() >= 720;
     record_ = app.settings.load().value_or(engine::Json::object());
+    frame_ = std::make_unique<console::ConsoleFrame>(rt, scene.view(), prefix_, title);
+    content_ = &frame_->rows();
+    width_ = frame_->rowWidth();
+    labelWidth_ = wide_ ? std::min(380.0, width_ * 0.42) : width_;
 
-    engine::RectObject& back = display.newRect(scene.view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    back.setFillColor(engine::Color::rgb255(37, 39, 46));
-    back.name = prefix_ + "Background";
-
-    // The title, on two lines where one does not hold it beside the back button.
-    const double titleRoom = s.width() - 2 * (ButtonSize + 26);
+    // What the last action did, at the head of the column, on up to two lines.
     engine::TextOptions t;
-    t.text = title;
-    t.x = cx;
-    t.y = s.minY + 34;
-    t.width = titleRoom;
-    t.fontSize = wide_ ? 26 : 21;
-    t.font = engine::SystemFontBold;
-    t.align = engine::Align::Center;
-    engine::Text& heading = display.newText(scene.view(), t);
-    heading.name = prefix_ + "Title";
-    fitText(heading, titleRoom, 60, 14);
-    newOverButton(rt, scene.view(), prefix_ + "BackButton", s.minX + 16 + ButtonSize / 2, s.minY + 34, ButtonSize,
-                  "img/setting/backButton", [&scene] { gotoFreshScene(scene.runtime().scenes(), "scenes.menu"); });
-
-    // What the last action did, under the title, on up to two lines.
-    const double statusTop = std::max(s.minY + 64, heading.y + heading.contentHeight() / 2 + 6);
-    t.text = "";
-    t.y = statusTop;
+    t.x = width_ / 2;
+    t.y = 6;
     t.fontSize = 16;
-    t.font = engine::SystemFont;
-    t.width = s.width() - 40;
+    t.width = width_;
+    t.align = engine::Align::Center;
     t.color = Muted;
-    status_ = &display.newText(scene.view(), t);
+    status_ = &rt.display().newText(*content_, t);
     status_->anchorY = 0;
     status_->name = prefix_ + "Status";
-
-    engine::ScrollViewOptions so;
-    so.left = s.minX + 20;
-    so.top = statusTop + 2 * 22 + 4;
-    so.width = s.width() - 40;
-    so.height = s.maxY - so.top - 10;
-    so.horizontalScrollDisabled = true;
-    so.isBounceEnabled = false;
-    engine::ScrollView& scroll = engine::newScrollView(rt, scene.view(), so);
-    scroll.name = prefix_ + "Scroll";
-    content_ = &scroll.content();
-    width_ = so.width;
-    labelWidth_ = wide_ ? std::min(380.0, width_ * 0.42) : width_;
+    y_ = 50;
 }
+
+ConsoleForm::~ConsoleForm() = default;
 
 void ConsoleForm::heading(const std::string& text, const std::string& name) {
     engine::TextOptions h;

@@ -1,5 +1,6 @@
-// The console screens' form: a title with a back button to the main menu, a
-// line that reports what the last action did, and a scrolling column of rows
+// The console screens' form, in the console's frame (title, back button to
+// the main menu, scrolling column): a line at the head of the column that
+// reports what the last action did, then rows
 // (headings, labelled text fields, switches and buttons). Every field shows
 // the text stored under its settings key and stores what is typed there 60 ms
 // after editing ends, and again, where it differs, when the screen hides;
@@ -11,10 +12,14 @@
 #include <engine/scene.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct AppContext;
+namespace console {
+class ConsoleFrame;
+}
 namespace engine {
 class Button;
 class ScrollView;
@@ -26,6 +31,7 @@ class ConsoleForm {
 public:
     // Builds the title, back button, report line and the empty column.
     ConsoleForm(AppContext& app, engine::Scene& scene, const std::string& title, const std::string& namePrefix);
+    ~ConsoleForm();
 
     bool wide() const { return wide_; }
     double width() const { return width_; }
@@ -65,6 +71,7 @@ private:
     double width_ = 0;
     double labelWidth_ = 0;
     double y_ = 0;
+    std::unique_ptr<console::ConsoleFrame> frame_;
     engine::Group* content_ = nullptr;
     engine::Text* status_ = nullptr;
     engine::Json record_;

@@ -2,7 +2,7 @@
 // an injected opener, and the requests that the desktop only records.
 #include "native_panel.hpp"
 
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 

@@ -1,4 +1,4 @@
-#include "language_check.hpp"
+#include "contentcheck/LanguageCheck.hpp"
 
 #include <algorithm>
 #include <cctype>

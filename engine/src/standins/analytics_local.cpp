@@ -1,7 +1,7 @@
 // Analytics into a local log file: one line per event, appended. The file is
 // a developer's record, not a table the game reads back, so it is appended to
 // rather than replaced whole.
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/log.hpp>
 
 #include <fstream>

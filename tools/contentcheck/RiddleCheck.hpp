@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "lib/riddles/LanguageWording.hpp"
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 
 namespace riddles {
 

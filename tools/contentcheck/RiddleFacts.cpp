@@ -1,4 +1,4 @@
-#include "lib/riddles/RiddleFacts.hpp"
+#include "contentcheck/RiddleFacts.hpp"
 
 #include <algorithm>
 #include <regex>

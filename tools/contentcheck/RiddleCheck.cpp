@@ -1,4 +1,4 @@
-#include "lib/riddles/RiddleCheck.hpp"
+#include "contentcheck/RiddleCheck.hpp"
 
 #include <algorithm>
 #include <cctype>

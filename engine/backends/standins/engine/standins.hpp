@@ -1,16 +1,13 @@
-// The desktop's platform services: native services drawn in the engine, the
-// simulated advertising network, analytics into a local log, and factories of
-// the SDL-side services (audio over SDL2_mixer, programs started with
-// posix_spawnp). The backend owns them and hands them to the Runtime; those
-// that draw are attached to it once it exists.
+// The desktop's stand-ins for services a phone has and a desktop does not:
+// native services drawn in the engine, the simulated advertising network and
+// analytics into a local log. The desktop backend owns them and hands them to
+// the Runtime; those that draw are attached to it once it exists.
 #pragma once
 
 #include <engine/ads.hpp>
 #include <engine/analytics.hpp>
 #include <engine/json.hpp>
-#include <engine/audio.hpp>
 #include <engine/native.hpp>
-#include <engine/shell.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -125,12 +122,5 @@ private:
     std::filesystem::path file_;
     bool started_ = false;
 };
-
-// Music and sounds over SDL2_mixer; silent when no audio device opens.
-// One instance per process (the mixer is process-wide).
-std::unique_ptr<Audio> makeMixerAudio(const std::filesystem::path& resourceDir);
-
-// Programs started with posix_spawnp and an argument vector, waited for.
-std::unique_ptr<Shell> makePosixShell();
 
 }  // namespace engine

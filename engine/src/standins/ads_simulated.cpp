@@ -3,7 +3,7 @@
 // a player does: started, loaded, displayed, (reward,) closed.
 #include "native_panel.hpp"
 
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 

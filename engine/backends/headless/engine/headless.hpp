@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -64,13 +65,24 @@ public:
     // Runs one frame without moving the clock (applies pending scene changes).
     void flush();
 
-    // Draws the current frame off-screen, as a window would each frame.
+    // What a stretch of the window's frame loop did on the virtual clock.
+    struct LoopReport {
+        int frames = 0;                   // frames run: the loop woke for something due
+        std::vector<std::int64_t> drawn;  // the engine times of the frames drawn
+    };
+    // Moves the virtual clock forward by `ms` as the window's frame loop does:
+    // a frame only when one is due, never sooner than a frame time after the
+    // last, and drawn only when the picture changed.
+    LoopReport runFrameLoop(std::int64_t ms);
+
+    // Draws the current frame off-screen, whether it changed or not.
     void drawFrame();
     // Draws the current frame and reads it back.
     Bitmap renderFrame();
     bool renderToPng(const std::string& path);
 
 private:
+    Graphics& graphics();
     struct Impl;
     HeadlessOptions options_;
     std::unique_ptr<Impl> impl_;

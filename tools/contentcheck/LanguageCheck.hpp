@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "language_rules.hpp"
+#include "contentcheck/LanguageRules.hpp"
 
 namespace langcheck {
 
