@@ -6,7 +6,7 @@
 #include "app.hpp"
 #include "lib/appContext.hpp"
 
-#include <engine/desktop_services.hpp>
+#include <engine/standins.hpp>
 #include <engine/runtime.hpp>
 
 #include <iostream>
