@@ -55,7 +55,9 @@ std::string firstRow(rig::Game& g) {
 // Houses and source positions of the stored riddle's entries.
 engine::Json arrangement(rig::Game& g) {
     engine::Json out = engine::Json::array();
-    for (const auto& list : readJson(g, "symbolicRiddles/riddles/4.json")["riddleData"]["categoryes"])
+    // Held here: a range over a part of the temporary would outlive it.
+    const engine::Json stored = readJson(g, "symbolicRiddles/riddles/4.json");
+    for (const auto& list : stored["riddleData"]["categoryes"])
         for (const auto& e : list) out.push_back({e["index"], e["position"], e["positionOriginal"]});
     return out;
 }

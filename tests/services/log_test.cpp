@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -53,10 +54,13 @@ TEST(Log, NoLineInTheFileOrTheSinkExceedsTheBound) {
     std::string length = std::to_string(huge.size());
     length += " bytes)";
     EXPECT_NE(capture.lines[0].find(length), std::string::npos);
-    const std::string written = fileText(dir / "quillfens.log");
-    // Each line of the file also carries its time and level.
-    EXPECT_LE(written.size(), log::MaxLineBytes + 2 * 64);
-    EXPECT_NE(written.find(" after\n"), std::string::npos);
+    // Each line of the file: its time and level, then the cut text.
+    std::istringstream written(fileText(dir / "quillfens.log"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(written, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(lines[0].size(), log::MaxLineBytes + 64);
+    EXPECT_NE(lines[1].find(" after"), std::string::npos);
 }
 
 }  // namespace
