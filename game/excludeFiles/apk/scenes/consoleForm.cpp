@@ -1,5 +1,8 @@
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/overlayParts.hpp"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr engine::Color Muted = engine::Color::rgb255(170, 175, 188);
 constexpr double ButtonSize = 50;
 constexpr std::int64_t StoreDelayMs = 60;
@@ -38,7 +41,7 @@ ConsoleForm::ConsoleForm(AppContext& app, engine::Scene& scene, const std::strin
     record_ = app.settings.load().value_or(engine::Json::object());
 
     engine::RectObject& back = display.newRect(scene.view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    back.setFillColor(engine::Color::rgb255(37, 39, 46));
+    back.setFillColor(engine::palette::Background);
     back.name = prefix_ + "Background";
 
     // The title, on two lines where one does not hold it beside the back button.
@@ -55,7 +58,7 @@ ConsoleForm::ConsoleForm(AppContext& app, engine::Scene& scene, const std::strin
     heading.name = prefix_ + "Title";
     fitText(heading, titleRoom, 60, 14);
     newOverButton(rt, scene.view(), prefix_ + "BackButton", s.minX + 16 + ButtonSize / 2, s.minY + 34, ButtonSize,
-                  "img/setting/backButton", [&scene] { gotoFreshScene(scene.runtime().scenes(), "scenes.menu"); });
+                  "img/setting/backButton", [&scene] { gotoFreshScene(scene.runtime().scenes(), sceneNames::Menu); });
 
     // What the last action did, under the title, on up to two lines.
     const double statusTop = std::max(s.minY + 64, heading.y + heading.contentHeight() / 2 + 6);
