@@ -1,5 +1,8 @@
 #include "app.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "excludeFiles/apk/lib/solver.hpp"
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
 #include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"
@@ -45,8 +48,8 @@
 
 void registerScenes(AppContext& app) {
     engine::SceneManager& scenes = app.runtime.scenes();
-    scenes.registerScene("scenes.preview", [&app] { return std::make_unique<Preview>(app); });
-    scenes.registerScene("scenes.menu", [&app] { return std::make_unique<Menu>(app); });
+    scenes.registerScene(sceneNames::Preview, [&app] { return std::make_unique<Preview>(app); });
+    scenes.registerScene(sceneNames::Menu, [&app] { return std::make_unique<Menu>(app); });
     scenes.registerScene(Levels::Name, [&app] { return std::make_unique<Levels>(app); });
     scenes.registerScene(ReloadLevels::Name, [] { return std::make_unique<ReloadLevels>(); });
     scenes.registerScene(DetailsRiddle::Name, [&app] { return std::make_unique<DetailsRiddle>(app); });
@@ -123,7 +126,7 @@ void onSystemEvent(AppContext& app, const engine::SystemEvent& e) {
             app.dialogs.updateStatistic();
             // The screen does not dim while the app runs.
             rt.native().setIdleTimer(false);
-            rt.scenes().gotoScene("scenes.preview");
+            rt.scenes().gotoScene(sceneNames::Preview);
             break;
         case engine::SystemEventType::ApplicationExit:
             rt.native().setIdleTimer(true);
@@ -151,7 +154,7 @@ riddles::Status startApp(AppContext& app) {
 
     // 1. Display defaults: no status bar, the game's background; shapes are white by default.
     rt.native().setStatusBarHidden(true);
-    rt.display().background = engine::Color::rgb255(37, 39, 46);
+    rt.display().background = engine::palette::Background;
     // 2. The random source, seeded once.
     rt.random().seed(static_cast<std::mt19937::result_type>(app.calendar.unixSeconds()));
     // 3.

@@ -3,6 +3,8 @@
 // application's metadata.
 #pragma once
 
+#include <cstdint>
+
 #include <engine/geometry.hpp>
 
 #include <string_view>
@@ -18,6 +20,12 @@ namespace config {
 engine::Size contentSize(int pixelWidth, int pixelHeight);
 
 inline constexpr int FramesPerSecond = 60;
+// Overlays fade in and out, and screens cross-fade into each other, over this
+// time (ms).
+inline constexpr std::int64_t SceneFadeMs = 60;
+// A screen acts on what a closing overlay handed back this long after it (ms),
+// once the overlay's fade is over.
+inline constexpr std::int64_t HandBackDelayMs = 120;
 inline constexpr std::string_view DisplayName = "Quillfens riddles";
 inline constexpr std::string_view Version = "1.20.3";
 inline constexpr std::string_view Mode = "release";

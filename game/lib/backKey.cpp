@@ -1,5 +1,8 @@
 #include "lib/backKey.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 
 #include <engine/runtime.hpp>
@@ -13,7 +16,7 @@ BackKeyAction decideBackKey(const BackKeyFacts& f) {
     if (f.alertOpen) return BackKeyAction::PassOn;
     if (f.showDialog) return BackKeyAction::CloseDialog;
     if (f.watchedFlagSet) return BackKeyAction::HideOverlay;
-    if (f.currentScene == "scenes.menu") {
+    if (f.currentScene == sceneNames::Menu) {
         return f.platform == "Android" ? BackKeyAction::RequestExit : BackKeyAction::ExitProcess;
     }
     if (std::find(BackKeyIgnoredScenes.begin(), BackKeyIgnoredScenes.end(), f.currentScene) !=
@@ -42,16 +45,15 @@ bool handleBackKey(AppContext& app, const engine::KeyEvent& event) {
     switch (decideBackKey(facts)) {
         case BackKeyAction::PassOn: return false;
         case BackKeyAction::CloseDialog: app.dialogs.hideDialog(); break;
-        case BackKeyAction::HideOverlay: scenes.hideOverlay(engine::SceneEffect::Fade, 60); break;
+        case BackKeyAction::HideOverlay: scenes.hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs); break;
         case BackKeyAction::RequestExit: rt.native().requestExit(); break;
         case BackKeyAction::ExitProcess: app.exitProcess(); break;
         case BackKeyAction::Ignore: break;
         case BackKeyAction::ReturnToMenu: {
-            scenes.removeScene("scenes.menu");
             engine::SceneOptions o;
             o.effect = engine::SceneEffect::CrossFade;
-            o.time = 60;
-            scenes.gotoScene("scenes.menu", std::move(o));
+            o.time = config::SceneFadeMs;
+            scenes.gotoSceneAfresh(sceneNames::Menu, std::move(o));
             break;
         }
     }

@@ -5,6 +5,7 @@
 // the loading and consent screens, else rebuild and show the main menu.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/events.hpp>
 
 #include <array>
@@ -31,7 +32,7 @@ inline constexpr std::array<std::string_view, 16> WatchedOverlayFlags = {
 
 // Scenes on which the key does nothing.
 inline constexpr std::array<std::string_view, 4> BackKeyIgnoredScenes = {
-    "scenes.reloadRiddle", "lib.gdpr.gdpr", "lib.gdpr.gdpr_yes", "lib.gdpr.gdpr_no"};
+    sceneNames::ReloadRiddle, sceneNames::Gdpr, sceneNames::GdprYes, sceneNames::GdprNo};
 
 enum class BackKeyAction {
     PassOn,        // not consumed: another key, the press, or a native alert is open

@@ -1,5 +1,7 @@
 #include "lib/network.hpp"
 
+#include "lib/sceneNames.hpp"
+
 #include "lib/apiRequest.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/menuAnnouncement.hpp"
@@ -15,7 +17,7 @@ using engine::Json;
 
 namespace {
 
-constexpr const char* OverlayName = "scenes.clientMessage";
+constexpr const char* OverlayName = sceneNames::ClientMessage;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

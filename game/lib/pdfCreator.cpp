@@ -1,5 +1,7 @@
 #include "lib/pdfCreator.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/play/symbolicHint.hpp"
@@ -108,7 +110,7 @@ namespace {
 
 // The layer that covers the screen while the service works.
 const engine::Color LayerFill = engine::Color{0.2f, 0.2f, 0.2f, 0.6f};
-const engine::Color Accent = engine::Color{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 constexpr double WaitTextSize = 26;
 
 }  // namespace

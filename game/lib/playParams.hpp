@@ -15,6 +15,8 @@
 // generatorSkletRiddle only together with symbolicRiddle.
 #pragma once
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
 #include "lib/play/levelKey.hpp"
 #include "lib/play/riddleKind.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
@@ -65,16 +67,15 @@ inline PlayParamsRef playParamsOf(const std::any& params) {
 
 // The name under which the loading screen is registered, and how a screen
 // starts a riddle: the loading screen is removed so it is built afresh, then
-// entered with a 60 ms cross-fade and the record.
-inline constexpr const char* ReloadRiddleScene = "scenes.reloadRiddle";
+// entered with the game's cross-fade and the record.
+inline constexpr const char* ReloadRiddleScene = sceneNames::ReloadRiddle;
 
 inline void startRiddle(engine::SceneManager& scenes, PlayParamsRef params) {
-    scenes.removeScene(ReloadRiddleScene);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = std::move(params);
-    scenes.gotoScene(ReloadRiddleScene, std::move(o));
+    scenes.gotoSceneAfresh(ReloadRiddleScene, std::move(o));
 }
 
 }  // namespace play

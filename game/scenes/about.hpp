@@ -4,6 +4,7 @@
 // control returns to the main menu. It reads and writes no files.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <string>
@@ -12,7 +13,7 @@ struct AppContext;
 
 class About : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.about";
+    static constexpr const char* Name = sceneNames::About;
     // Shown when the platform reports no version of the app.
     static constexpr const char* FallbackVersion = "1.6.1";
 

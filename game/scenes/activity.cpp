@@ -1,4 +1,7 @@
 #include "scenes/activity.hpp"
+
+#include "config.hpp"
+#include <engine/palette.hpp>
 #include "scenes/riddleHooks.hpp"
 #include "scenes/riddleText.hpp"
 
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
     static const auto sheet = engine::ImageSheet::grid("img/riddle/checkboxSheet.png", 66, 66, 4, {132, 132});
@@ -223,7 +226,7 @@ void Activity::record(const char* id, int choiceValue) {
 void Activity::close() {
     if (closing_) return;
     closing_ = true;
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void Activity::hide(engine::ScenePhase phase) {

@@ -7,6 +7,7 @@
 // screen applies them to the board as one change.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/play/levelKey.hpp"
 #include "lib/play/moves.hpp"
 
@@ -59,7 +60,7 @@ struct ActivityParams {
 
 class Activity : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.activity";
+    static constexpr const char* Name = sceneNames::Activity;
     static constexpr const char* OpenFlag = "thisOpenActivity";
 
     explicit Activity(AppContext& app) : app_(app) {}

@@ -1,5 +1,7 @@
 #include "scenes/becomeTranslator.hpp"
 
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -81,7 +83,7 @@ void BecomeTranslator::show(engine::ScenePhase phase, const std::any&) {
     if (phase == engine::ScenePhase::Did && text_.empty()) close();
 }
 
-void BecomeTranslator::close() { runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60); }
+void BecomeTranslator::close() { runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs); }
 
 void BecomeTranslator::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will || handedBack_) return;

@@ -5,6 +5,7 @@
 // to hide, whatever closed it, it hands its choice to the screen beneath.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <string>
@@ -21,7 +22,7 @@ struct BecomeTranslatorHandler {
 
 class BecomeTranslator : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.becomeTranslator";
+    static constexpr const char* Name = sceneNames::BecomeTranslator;
     static constexpr const char* OpenFlag = "thisOpenBecomeTranslator";
 
     explicit BecomeTranslator(AppContext& app) : app_(app) {}

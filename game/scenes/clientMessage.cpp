@@ -1,5 +1,7 @@
 #include "scenes/clientMessage.hpp"
 
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -34,7 +36,7 @@ void ClientMessage::create(const std::any& params) {
     newFramedPanel(display, view(), l.panel.x + l.panel.width / 2, l.panel.y + l.panel.height / 2, l.panel.width,
                    l.panel.height, "clientMessagePanel");
     newOverButton(rt, view(), "clientMessageBackButton", l.back.x, l.back.y, 50, "img/backButton",
-                  [&rt] { rt.scenes().hideOverlay(engine::SceneEffect::Fade, 60); });
+                  [&rt] { rt.scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs); });
 
     side::panelTitle(rt, view(), "clientMessage", app_.languages.getTextByLanguage("sceneClientMessage", "title"), l.title, l.titleWidth);
 
@@ -44,7 +46,7 @@ void ClientMessage::create(const std::any& params) {
 
 void ClientMessage::show(engine::ScenePhase phase, const std::any&) {
     if (phase == engine::ScenePhase::Did && text_.empty())
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void ClientMessage::hide(engine::ScenePhase phase) {

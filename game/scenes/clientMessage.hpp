@@ -5,6 +5,7 @@
 // hands nothing back.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/json.hpp>
 #include <engine/scene.hpp>
 
@@ -14,7 +15,7 @@ struct AppContext;
 
 class ClientMessage : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.clientMessage";
+    static constexpr const char* Name = sceneNames::ClientMessage;
     static constexpr const char* OpenFlag = "thisOpenClientMessage";
 
     explicit ClientMessage(AppContext& app) : app_(app) {}

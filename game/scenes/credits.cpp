@@ -1,5 +1,7 @@
 #include "scenes/credits.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/mail.hpp"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr engine::Color LinkBlue{0.2f, 0.2f, 0.6f, 1.0f};
 constexpr engine::Color BoxGrey{0.7f, 0.7f, 0.7f, 1.0f};
 constexpr double RowStep = 40;  // the least a row takes; a wrapped one takes more

@@ -5,6 +5,7 @@
 // leads to the main menu. It reads and writes no files.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/credits.hpp"
 
 #include <engine/runtime.hpp>
@@ -19,7 +20,7 @@ class Text;
 
 class Credits : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.credits";
+    static constexpr const char* Name = sceneNames::Credits;
 
     explicit Credits(AppContext& app) : app_(app) {}
     ~Credits() override;

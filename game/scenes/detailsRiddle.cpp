@@ -1,5 +1,9 @@
 #include "scenes/detailsRiddle.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
@@ -17,7 +21,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 // The colour of this screen's messages.
 constexpr engine::Color MessageColor = engine::Color::rgb255(57, 53, 157);
 constexpr double ControlSize = 50;
@@ -31,12 +35,11 @@ constexpr double PriceGap = 22;
 DetailsRiddle::DetailsRiddle(AppContext& app) : app_(app), messages_(app.runtime, app.utility) {}
 
 void DetailsRiddle::open(engine::SceneManager& scenes, details::DetailsParamsRef params) {
-    scenes.removeScene(Name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = std::move(params);
-    scenes.gotoScene(Name, std::move(o));
+    scenes.gotoSceneAfresh(Name, std::move(o));
 }
 
 void DetailsRiddle::create(const std::any& params) {
@@ -316,16 +319,15 @@ void DetailsRiddle::edit() {
     }
     app_.logAnalyticsEvent("detailsRiddle", "Press button Edit: " + n() + " riddle",
                            "detailsRiddle_editButton_" + n() + "_riddle");
-    if (!scenes.isRegistered("scenes.staticSymbolicsRiddles")) {
+    if (!scenes.isRegistered(sceneNames::StaticSymbolicsRiddles)) {
         showMessage(app_.languages.getTextByLanguage("other", "noDevelopment"), false);
         return;
     }
-    scenes.removeScene("scenes.staticSymbolicsRiddles");
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = params_;
-    scenes.gotoScene("scenes.staticSymbolicsRiddles", std::move(o));
+    scenes.gotoSceneAfresh(sceneNames::StaticSymbolicsRiddles, std::move(o));
 }
 
 void DetailsRiddle::showMessage(const std::string& text, bool nearTop) {

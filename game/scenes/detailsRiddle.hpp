@@ -11,6 +11,7 @@
 // the key does nothing, and with the market over it the key hides the market.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/play/levelKey.hpp"
 #include "lib/screenMessages.hpp"
@@ -32,7 +33,7 @@ class Text;
 
 class DetailsRiddle : public engine::Scene, public ShopHandler {
 public:
-    static constexpr const char* Name = "scenes.detailsRiddle";
+    static constexpr const char* Name = sceneNames::DetailsRiddle;
     // The top of the list below the content area's top.
     static constexpr double ListTop = 140;
 

@@ -2,6 +2,8 @@
 // measured and drawn in a table view on a translucent frame.
 #include "scenes/detailsRiddle.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
 #include "lib/playSettings.hpp"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr double FontSize = 22;
 // Texts are 10 narrower than their column and start 5 inside it, so the
 // columns of a row of hints stand 10 apart.

@@ -1,5 +1,7 @@
 #include "scenes/dialogOkBack.hpp"
 
+#include "config.hpp"
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
@@ -71,7 +73,7 @@ void DialogOkBack::create(const std::any& params) {
 
 void DialogOkBack::close(bool ok) {
     if (ok) connectHandler_ = true;
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void DialogOkBack::hide(engine::ScenePhase phase) {

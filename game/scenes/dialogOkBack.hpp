@@ -3,6 +3,7 @@
 // confirms: the opener names the action by an id and acts in its handler.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <optional>
@@ -27,7 +28,7 @@ struct DialogOkBackParams {
 
 class DialogOkBack : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.dialogOkBack";
+    static constexpr const char* Name = sceneNames::DialogOkBack;
 
     explicit DialogOkBack(AppContext& app) : app_(app) {}
 

@@ -1,5 +1,8 @@
 #include "scenes/dynamicSymbolicsRiddles.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/classicAlgoritmCreateSklets.hpp"
 #include "lib/dialogs/fitText.hpp"
@@ -19,7 +22,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 constexpr engine::Color NumberBlue = engine::Color::rgb255(30, 84, 200);
 constexpr engine::Color MessageColor = engine::Color::rgb255(57, 53, 157);
 constexpr double Inset = 10;
@@ -539,5 +542,5 @@ void DynamicSymbolicsRiddles::play(int number) {
 
 void DynamicSymbolicsRiddles::back() {
     app_.logAnalyticsEvent(Event, "Press button Back", "dynamicSymbolicsRiddles_BackButton");
-    gotoFreshScene(runtime().scenes(), "scenes.menu");
+    gotoFreshScene(runtime().scenes(), sceneNames::Menu);
 }

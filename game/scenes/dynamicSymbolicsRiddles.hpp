@@ -7,6 +7,7 @@
 // choices reach the kind settings only when a riddle starts.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/dynamicSymbolics.hpp"
 #include "lib/screenMessages.hpp"
 
@@ -27,7 +28,7 @@ class Text;
 
 class DynamicSymbolicsRiddles : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.dynamicSymbolicsRiddles";
+    static constexpr const char* Name = sceneNames::DynamicSymbolicsRiddles;
 
     explicit DynamicSymbolicsRiddles(AppContext& app);
 

@@ -1,5 +1,9 @@
 #include "scenes/levels.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
@@ -16,19 +20,18 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr engine::Color Black = engine::colors::Black;
 constexpr double HeaderY = 40;  // centre of the header row below the visible top
 
 }  // namespace
 
 void Levels::open(engine::SceneManager& scenes, LevelsParams params) {
-    scenes.removeScene(Name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = params;
-    scenes.gotoScene(Name, std::move(o));
+    scenes.gotoSceneAfresh(Name, std::move(o));
 }
 
 int Levels::getNumberPage() const {
@@ -71,11 +74,10 @@ void Levels::buildHeader() {
 
     newOverButton(rt, view(), "levelsBackButton", screen.minX + 40, y, 50, "img/levels/backButton", [this] {
         app_.logAnalyticsEvent("levels", "Press button Back", "levels_BackButton");
-        runtime().scenes().removeScene("scenes.menu");
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::CrossFade;
-        o.time = 60;
-        runtime().scenes().gotoScene("scenes.menu", std::move(o));
+        o.time = config::SceneFadeMs;
+        runtime().scenes().gotoSceneAfresh(sceneNames::Menu, std::move(o));
     });
 
     engine::Display& display = rt.display();
@@ -245,12 +247,11 @@ void Levels::turnPage(int step) {
     setNumberPage();
     if (!turn.rebuild) return;
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene(ReloadLevels::Name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
     o.time = 0;
     o.params = ReloadLevelsParams{engine::SceneEffect::CrossFade, params_};
-    scenes.gotoScene(ReloadLevels::Name, std::move(o));
+    scenes.gotoSceneAfresh(ReloadLevels::Name, std::move(o));
 }
 
 void Levels::openDetails(int number, bool complited) {
@@ -265,10 +266,9 @@ void Levels::openDetails(int number, bool complited) {
     details->usersRiddle = params_.usersRiddle;
     details->complited = complited;
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene("scenes.detailsRiddle");
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = details;
-    scenes.gotoScene("scenes.detailsRiddle", std::move(o));
+    scenes.gotoSceneAfresh(sceneNames::DetailsRiddle, std::move(o));
 }

@@ -6,6 +6,7 @@
 // the relay `scenes.reloadLevels`. A tile opens the details screen.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/levelsPages.hpp"
 
 #include <engine/scene.hpp>
@@ -31,7 +32,7 @@ struct LevelsParams {
 
 class Levels : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.levels";
+    static constexpr const char* Name = sceneNames::Levels;
 
     explicit Levels(AppContext& app) : app_(app) {}
 

@@ -1,4 +1,7 @@
 #include "scenes/loadSaveRiddle.hpp"
+
+#include "config.hpp"
+#include <engine/palette.hpp>
 #include "scenes/riddleHooks.hpp"
 #include "scenes/riddleText.hpp"
 
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 constexpr double RowHeight = 40;
 constexpr double RowButton = 34;
 
@@ -246,7 +249,7 @@ void LoadSaveRiddle::close(std::vector<play::SavedBoardRecord> list) {
     if (closing_) return;
     closing_ = true;
     handBack_ = std::move(list);
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void LoadSaveRiddle::hide(engine::ScenePhase phase) {

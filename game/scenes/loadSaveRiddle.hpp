@@ -6,6 +6,7 @@
 // automatic solver opens it with requests to add or load unattended.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/play/boardState.hpp"
 #include "lib/play/riddleKind.hpp"
 #include "lib/savedBoards.hpp"
@@ -43,7 +44,7 @@ struct LoadSaveRiddleParams : play::KindFlags {
 
 class LoadSaveRiddle : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.loadSaveRiddle";
+    static constexpr const char* Name = sceneNames::LoadSaveRiddle;
     static constexpr const char* OpenFlag = "thisOpenLoadSaveRiddle";
 
     explicit LoadSaveRiddle(AppContext& app) : app_(app) {}

@@ -1,5 +1,9 @@
 #include "scenes/menu.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/menuAnnouncement.hpp"
@@ -18,24 +22,23 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
-constexpr engine::Color AccentPressed{0.74f, 0.31f, 0.16f, 1.0f};
+using engine::palette::Accent;
+using engine::palette::AccentPressed;
 
 }  // namespace
 
 bool showMessageVantrow(AppContext& app) {
     engine::SceneManager& scenes = app.runtime.scenes();
-    if (!scenes.isRegistered("scenes.clientMessage")) {
+    if (!scenes.isRegistered(sceneNames::ClientMessage)) {
         engine::log::info("menu: no message overlay yet; the announcement waits for it");
         return false;
     }
-    scenes.removeScene("scenes.clientMessage");
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.isModal = true;
     o.params = ClientMessageParams{announcementRecord(), app.thisLanguage.value_or("")};
-    scenes.showOverlay("scenes.clientMessage", std::move(o));
+    scenes.showOverlayAfresh(sceneNames::ClientMessage, std::move(o));
     return true;
 }
 
@@ -96,7 +99,7 @@ void Menu::buildPanel(engine::TextOptions text) {
                            engine::Gradient::Direction::Down});
     engine::RectObject& middle = display.newRoundedRect(view(), cx, cy, w - 14, h - 14, 15);
     middle.name = "menuPanelFrame";
-    middle.setFillColor(engine::Color::rgb255(37, 39, 46));
+    middle.setFillColor(engine::palette::Background);
     engine::RectObject& inner = display.newRoundedRect(view(), cx, cy, w - 26, h - 26, 11);
     inner.name = "menuPanelPaper";
     inner.setFillGradient({engine::Color::rgb255(255, 251, 243), engine::Color::rgb255(238, 230, 216),
@@ -143,12 +146,12 @@ void Menu::buildSourceButtons() {
         {"menuSymbolicRiddlesButton", "symbolicRiddlesButton", 1,
          [this](double y) {
              app_.logAnalyticsEvent("menu", "Press button symbolicRiddles", "menu_symbolicRiddlesButton");
-             open("scenes.menuSymbolicsRiddles", How::Overlay, y);
+             open(sceneNames::MenuSymbolicsRiddles, How::Overlay, y);
          }},
         {"menuUsersRiddlesButton", "usersRiddlesButton", 2,
          [this](double y) {
              app_.logAnalyticsEvent("menu", "Press button usersRiddles", "menu_usersRiddlesButton");
-             open("scenes.usersRiddles", How::Scene, y);
+             open(sceneNames::UsersRiddles, How::Scene, y);
          }},
     };
     for (const Source& s : sources) {
@@ -196,7 +199,7 @@ void Menu::buildIcons() {
     setting.name = "menuSettingButton";
     setting.addTapListener([this, y](const engine::TouchEvent&) {
         app_.logAnalyticsEvent("menu", "Press button Setting", "menu_settingButton");
-        open("scenes.menuList", How::Overlay, y);
+        open(sceneNames::MenuList, How::Overlay, y);
         return true;
     });
 
@@ -226,7 +229,7 @@ void Menu::buildConsoleButton() {
     o.label.fontSize = 26;
     const double y = o.y;
     o.callbacks.onRelease = [this, y](const engine::ButtonEvent&) {
-        open("excludeFiles.apk.scenes.consoleFunctional", How::Scene, y);
+        open(sceneNames::ConsoleFunctional, How::Scene, y);
     };
     engine::newShapeButton(rt, view(), o).name = "menuConsoleButton";
 }
@@ -318,16 +321,15 @@ void Menu::open(const std::string& name, How how, double messageY) {
         showMessage(app_.languages.getTextByLanguage("other", "noDevelopment"), messageY);
         return;
     }
-    scenes.removeScene(name);
     engine::SceneOptions o;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     if (how == How::Overlay) {
         o.effect = engine::SceneEffect::Fade;
         o.isModal = true;
-        scenes.showOverlay(name, std::move(o));
+        scenes.showOverlayAfresh(name, std::move(o));
     } else {
         o.effect = engine::SceneEffect::CrossFade;
-        scenes.gotoScene(name, std::move(o));
+        scenes.gotoSceneAfresh(name, std::move(o));
     }
 }
 

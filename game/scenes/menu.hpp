@@ -5,6 +5,7 @@
 // thirteen quick taps on the picture give a hidden coin gift.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/menuLayout.hpp"
 #include "lib/screenMessages.hpp"
 
@@ -26,7 +27,7 @@ bool showMessageVantrow(AppContext& app);
 
 class Menu : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.menu";
+    static constexpr const char* Name = sceneNames::Menu;
     // The tap window of the coin gift, ms, and the taps within it that grant it.
     static constexpr std::int64_t GiftWindowMs = 3000;
     static constexpr int GiftTaps = 13;

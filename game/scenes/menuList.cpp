@@ -1,5 +1,9 @@
 #include "scenes/menuList.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/mail.hpp"
 #include "lib/dialogs/overlayParts.hpp"
@@ -28,7 +32,7 @@ void MenuList::create(const std::any&) {
 
     // A touch that ends on the dim layer beside the rows closes the menu.
     newDismissLayer(rt.display(), view(), screen, "menuListBackground",
-                    [&scenes] { scenes.hideOverlay(engine::SceneEffect::Fade, 60); });
+                    [&scenes] { scenes.hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs); });
 
     struct Row {
         const char* key;  // of section "sceneMenuList"; the rows are named "menuList_<key>"
@@ -40,7 +44,7 @@ void MenuList::create(const std::any&) {
         {"settings", "img/menu/setting.png",
          [this, &scenes] {
              logTap("Press button Setting", "menuList_settingButton");
-             gotoFreshScene(scenes, "scenes.setting");
+             gotoFreshScene(scenes, sceneNames::Setting);
          }},
         {"feedback", "lib/dialogs/res/feedback.png",
          [this, &app, &scenes] {
@@ -62,12 +66,12 @@ void MenuList::create(const std::any&) {
         {"credits", "img/rewardedVideo/rewardedVideo.png",
          [this, &scenes] {
              logTap("Press button Credits", "menuList_CreditsButton");
-             gotoFreshScene(scenes, "scenes.credits");
+             gotoFreshScene(scenes, sceneNames::Credits);
          }},
         {"about", "",
          [this, &scenes] {
              logTap("Press button About", "menuList_AboutButton");
-             gotoFreshScene(scenes, "scenes.about");
+             gotoFreshScene(scenes, sceneNames::About);
          }},
         {"exit", "img/backButton.png",
          [this, &app, &rt] {
@@ -105,7 +109,7 @@ void MenuList::logoIcon(engine::Group& row, double centre, double size) {
     engine::Circle& disc = display.newCircle(row, centre, centre, size / 2 - 1);
     disc.setFillColor(engine::Color::rgb255(50, 53, 64));
     disc.strokeWidth = 2;
-    disc.setStrokeColor(engine::Color{0.929f, 0.404f, 0.224f, 1.0f});
+    disc.setStrokeColor(engine::palette::Accent);
     engine::Group& logo = display.newGroup(row);
     logo.name = "menuList_aboutIcon";
     logo.x = centre;

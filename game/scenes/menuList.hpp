@@ -4,6 +4,7 @@
 // out of the game. A tap beside the rows closes it; it hands nothing back.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 struct AppContext;
@@ -13,7 +14,7 @@ class Group;
 
 class MenuList : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.menuList";
+    static constexpr const char* Name = sceneNames::MenuList;
     static constexpr const char* OpenFlag = "thisOpenMenuList";
 
     explicit MenuList(AppContext& app) : app_(app) {}

@@ -1,5 +1,8 @@
 #include "scenes/menuSymbolicsRiddles.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "scenes/levels.hpp"
@@ -29,7 +32,7 @@ void MenuSymbolicsRiddles::create(const std::any&) {
     engine::RectObject& dim = newDismissLayer(display, view(), s, "menuSymbolicsRiddlesBackground", [this] {
         if (closing_) return;
         closing_ = true;
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
     });
     // This overlay dims more than the others.
     dim.setFillColor(engine::Color::rgb255(37, 39, 46, 0.8f));
@@ -83,7 +86,7 @@ void MenuSymbolicsRiddles::choose(bool dynamic) {
     if (dynamic) {
         app_.logAnalyticsEvent("menuSymbolicRiddles", "Press button DynamicSymbolicRiddles",
                                "menuSymbolicRiddles_DynamicSymbolicRiddles");
-        gotoFreshScene(scenes, "scenes.dynamicSymbolicsRiddles");
+        gotoFreshScene(scenes, sceneNames::DynamicSymbolicsRiddles);
     } else {
         app_.logAnalyticsEvent("menuSymbolicRiddles", "Press button StaticSymbolicRiddles",
                                "menuSymbolicRiddles_StaticSymbolicRiddles");

@@ -5,13 +5,14 @@
 // menu as it was. It hands nothing back.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 struct AppContext;
 
 class MenuSymbolicsRiddles : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.menuSymbolicsRiddles";
+    static constexpr const char* Name = sceneNames::MenuSymbolicsRiddles;
     static constexpr const char* OpenFlag = "thisOpenMenuSymbolicsRiddles";
 
     explicit MenuSymbolicsRiddles(AppContext& app) : app_(app) {}

@@ -1,5 +1,8 @@
 #include "scenes/preview.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 
 #include <engine/log.hpp>
@@ -33,7 +36,7 @@ void Preview::show(engine::ScenePhase phase, const std::any&) {
         if (!written) engine::log::warn("preview: gdprResult could not be stored in the settings record");
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::Fade;
-        o.time = 60;
-        runtime().scenes().gotoScene("scenes.menu", std::move(o));
+        o.time = config::SceneFadeMs;
+        runtime().scenes().gotoScene(sceneNames::Menu, std::move(o));
     });
 }

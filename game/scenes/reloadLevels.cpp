@@ -6,10 +6,9 @@ void ReloadLevels::create(const std::any& params) {
     ReloadLevelsParams relay;
     if (const auto* p = std::any_cast<ReloadLevelsParams>(&params)) relay = *p;
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene(Levels::Name);
     engine::SceneOptions o;
     o.effect = relay.effect;
     o.time = 0;
     o.params = relay.options;
-    scenes.gotoScene(Levels::Name, std::move(o));
+    scenes.gotoSceneAfresh(Levels::Name, std::move(o));
 }

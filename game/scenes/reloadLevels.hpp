@@ -3,6 +3,7 @@
 // turn rebuilds the catalogue from the settings record. It holds no state.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "scenes/levels.hpp"
 
 #include <engine/scene.hpp>
@@ -14,6 +15,6 @@ struct ReloadLevelsParams {
 
 class ReloadLevels : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.reloadLevels";
+    static constexpr const char* Name = sceneNames::ReloadLevels;
     void create(const std::any& params) override;
 };

@@ -1,5 +1,8 @@
 #include "scenes/reloadRiddle.hpp"
 
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/quotes.hpp"
 
@@ -11,7 +14,7 @@
 
 namespace {
 
-const engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 
 engine::Color mix(engine::Color a, engine::Color b, double t) {
     auto m = [t](float x, float y) { return static_cast<float>(x + (y - x) * t); };
@@ -64,12 +67,11 @@ void ReloadRiddle::create(const std::any& params) {
     const std::int64_t wait = params_ ? loadingWaitMs(*params_) : WaitMs;
     after(wait, [this] {
         engine::SceneManager& scenes = runtime().scenes();
-        scenes.removeScene(PlayScene);
         engine::SceneOptions o;
         o.effect = params_ && params_->effect ? *params_->effect : engine::SceneEffect::None;
-        o.time = 60;
+        o.time = config::SceneFadeMs;
         o.params = params_;
-        scenes.gotoScene(PlayScene, std::move(o));
+        scenes.gotoSceneAfresh(PlayScene, std::move(o));
     });
     buildLogo();
     buildQuote();

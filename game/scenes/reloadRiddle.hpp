@@ -5,6 +5,7 @@
 // does nothing while it is current.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/playParams.hpp"
 
 #include <engine/scene.hpp>
@@ -25,7 +26,7 @@ std::int64_t loadingWaitMs(const play::KindFlags& flags);
 class ReloadRiddle : public engine::Scene {
 public:
     static constexpr const char* Name = play::ReloadRiddleScene;
-    static constexpr const char* PlayScene = "scenes.riddle";
+    static constexpr const char* PlayScene = sceneNames::Riddle;
     static constexpr std::int64_t WaitMs = 9000;
     static constexpr std::int64_t SkeletonWaitMs = 1000;
     // One full turn of each logo copy, ms.

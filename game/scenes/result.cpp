@@ -1,5 +1,7 @@
 #include "scenes/result.hpp"
 
+#include "config.hpp"
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
@@ -139,7 +141,7 @@ void ResultOverlay::show(engine::ScenePhase phase, const std::any&) {
 
 void ResultOverlay::close(bool next) {
     flagNextLevel_ = next;
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void ResultOverlay::hide(engine::ScenePhase phase) {

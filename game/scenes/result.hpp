@@ -4,6 +4,7 @@
 // starts to hide it tells the scene beneath which of Back or Next closed it.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/play/levelKey.hpp"
 #include "lib/play/riddleKind.hpp"
 
@@ -32,7 +33,7 @@ struct ResultParams : play::KindFlags {
 
 class ResultOverlay : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.result";
+    static constexpr const char* Name = sceneNames::Result;
     // Ends the current solution-video recording of the developer console; the
     // overlay calls it after the configured delay while `videoRecording` is on.
     using FinishRecording = std::function<void()>;

@@ -1,5 +1,9 @@
 #include "scenes/rewardedVideo.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -14,7 +18,7 @@
 
 namespace {
 
-const engine::Color Ink = engine::Color::rgb255(37, 39, 46);
+const engine::Color Ink = engine::palette::Background;
 const engine::Color ConsentRed = engine::Color::rgb255(200, 32, 24);
 constexpr double FadedAlpha = 0.45;
 // The panel on a wide screen, and the strip under the columns (content units).
@@ -267,7 +271,7 @@ void RewardedVideo::buildFooter(const Layout& l) {
     const double midY = l.footer.y + l.footer.height / 2 + 4;
     newOverButton(rt, view(), "rewardedVideoBackButton", l.footer.x + 30, midY, 50, "img/backButton", [this] {
         logTap("Press button Back", "rewardedVideo_BackButton");
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
     });
     if (!consentAsked_) return;
     engine::TextOptions o;
@@ -332,7 +336,7 @@ void RewardedVideo::marketButton() {
         return;
     }
     returnParams_.openShop = true;
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void RewardedVideo::youtubeButton() {
@@ -366,8 +370,7 @@ void RewardedVideo::consentPrompt() {
     logTap("Press button PersonalizeYourAdExperience", "rewardedVideo_PersonalizeYourAdExperienceButton");
     // Nothing is stored here: the question screen stores the player's answer.
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene("lib.gdpr.gdpr");
-    scenes.gotoScene("lib.gdpr.gdpr");
+    scenes.gotoSceneAfresh(sceneNames::Gdpr);
 }
 
 void RewardedVideo::say(const std::string& text, EconomyMessage kind) {

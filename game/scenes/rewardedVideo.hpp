@@ -10,6 +10,7 @@
 // it starts to hide, whether the player asked for the market.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/coinEconomy.hpp"
 #include "lib/riddles/RiddleRecord.hpp"
 #include "lib/screenMessages.hpp"
@@ -52,7 +53,7 @@ struct RewardedVideoHandler {
 
 class RewardedVideo : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.rewardedVideo";
+    static constexpr const char* Name = sceneNames::RewardedVideo;
     static constexpr const char* OpenFlag = "thisOpenSceneRewardedVideo";
 
     explicit RewardedVideo(AppContext& app) : app_(app) {}

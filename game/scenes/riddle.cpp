@@ -1,5 +1,8 @@
 #include "scenes/riddle.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "scenes/levels.hpp"
 
@@ -24,11 +27,10 @@ bool Riddle::sceneThere(const std::string& name) {
 void Riddle::goFresh(const std::string& name) {
     if (!sceneThere(name)) return;
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene(name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
-    scenes.gotoScene(name, std::move(o));
+    o.time = config::SceneFadeMs;
+    scenes.gotoSceneAfresh(name, std::move(o));
 }
 
 Riddle::Riddle(AppContext& app, RiddleHooks hooks)
@@ -257,15 +259,14 @@ void Riddle::checkResult() {
     static_cast<play::KindFlags&>(result) = *params_;
     result.level = params_->level;
     result.seconds = app_.timers.secondsLeft;
-    after(HandBackDelayMs, [this, result] {
+    after(config::HandBackDelayMs, [this, result] {
         if (!sceneThere(ResultOverlay::Name)) return;
         engine::SceneManager& scenes = runtime().scenes();
-        scenes.removeScene(ResultOverlay::Name);
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::Fade;
-        o.time = 60;
+        o.time = config::SceneFadeMs;
         o.params = result;
-        scenes.showOverlay(ResultOverlay::Name, std::move(o));
+        scenes.showOverlayAfresh(ResultOverlay::Name, std::move(o));
     });
 }
 
@@ -361,7 +362,7 @@ void Riddle::buttonLoadSaveRiddleHandler(bool solverLoad, bool solverSave, int n
 void Riddle::dialogOkBackHandler(const std::string& id) {
     timerResume();
     if (id == "gotoMenu") {
-        goFresh("scenes.menu");
+        goFresh(sceneNames::Menu);
     } else if (id == "cleans") {
         initialization(false);
     }
@@ -384,7 +385,7 @@ void Riddle::offerPdfDownload() {
 
 void Riddle::rewardedVideoHandler(const RewardedVideoReturn& returnParams) {
     const bool openShop = returnParams.openShop;
-    after(HandBackDelayMs, [this, openShop] {
+    after(config::HandBackDelayMs, [this, openShop] {
         updateText();
         // The market keeps the clock paused; its own hand-back resumes it.
         if (openShop) {
@@ -396,23 +397,23 @@ void Riddle::rewardedVideoHandler(const RewardedVideoReturn& returnParams) {
 }
 
 void Riddle::shopHandler() {
-    after(HandBackDelayMs, [this] {
+    after(config::HandBackDelayMs, [this] {
         timerResume();
         updateText();
     });
 }
 
 void Riddle::sceneResultHandler(bool next) {
-    after(HandBackDelayMs, [this, next] {
+    after(config::HandBackDelayMs, [this, next] {
         if (app_.advertising->adsIsLoaded("interstitial").value_or(false)) app_.advertising->showInterstitial();
         if (!next) return;
         engine::SceneManager& scenes = runtime().scenes();
         LevelsParams levels;
         std::string target;
         switch (play::nextTargetAfterSolve(*params_)) {
-            case play::NextTarget::ConsoleGeneratorSklets: target = "excludeFiles.apk.scenes.consoleGeneratorSklets"; break;
-            case play::NextTarget::DynamicSymbolics: target = "scenes.dynamicSymbolicsRiddles"; break;
-            case play::NextTarget::UsersRiddles: target = "scenes.usersRiddles"; break;
+            case play::NextTarget::ConsoleGeneratorSklets: target = sceneNames::ConsoleGeneratorSklets; break;
+            case play::NextTarget::DynamicSymbolics: target = sceneNames::DynamicSymbolicsRiddles; break;
+            case play::NextTarget::UsersRiddles: target = sceneNames::UsersRiddles; break;
             case play::NextTarget::LevelsSymbolic: levels.symbolicRiddle = true; break;
             case play::NextTarget::LevelsThematic: levels.thematicRiddle = true; break;
         }
@@ -425,7 +426,7 @@ void Riddle::sceneResultHandler(bool next) {
 }
 
 void Riddle::loadSaveRiddleHandler(const std::vector<play::SavedBoardRecord>& list) {
-    after(HandBackDelayMs, [this, list] {
+    after(config::HandBackDelayMs, [this, list] {
         if (list.size() != 1) {
             timerResume();
             return;
@@ -439,19 +440,19 @@ void Riddle::loadSaveRiddleHandler(const std::vector<play::SavedBoardRecord>& li
 }
 
 void Riddle::saveRiddleSolvingStepsHandler() {
-    after(HandBackDelayMs, [this] { timerResume(); });
+    after(config::HandBackDelayMs, [this] { timerResume(); });
 }
 
 void Riddle::becomeTranslatorHandler(const std::string& choice) {
     if (choice == "listTranslation") {
-        goFresh("scenes.credits");
+        goFresh(sceneNames::Credits);
     } else {
         app_.timers.start();
     }
 }
 
 void Riddle::riddleMenuHandler(const std::string& status) {
-    after(HandBackDelayMs, [this, status] {
+    after(config::HandBackDelayMs, [this, status] {
         timerResume();
         engine::SceneManager& scenes = runtime().scenes();
         if (status == "backButton" || status == "cleanButton") {

@@ -14,6 +14,7 @@
 // hand-backs), riddleHintList.cpp, riddleGrid.cpp and riddleControls.cpp.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "scenes/activity.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/loadSaveRiddle.hpp"
@@ -63,9 +64,8 @@ class Riddle : public engine::Scene,
                public LoadSaveRiddleHandler,
                public SaveRiddleSolvingStepsHandler {
 public:
-    static constexpr const char* Name = "scenes.riddle";
+    static constexpr const char* Name = sceneNames::Riddle;
     // Delay of the hand-backs that act after their overlay has closed, ms.
-    static constexpr std::int64_t HandBackDelayMs = 120;
     // How long the no-download message stands before the coins overlay opens, ms.
     static constexpr std::int64_t PdfOfferDelayMs = 1500;
 

@@ -2,6 +2,8 @@
 // count), the tip-mode frame around the grid and the hidden clock.
 #include "scenes/riddle.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/imageButton.hpp"
 #include "lib/appContext.hpp"
 
@@ -11,7 +13,7 @@ namespace {
 
 constexpr double ControlSize = 45;
 constexpr double ControlGap = 5;
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // value chooser or, in tip mode, spends a tip on the cell.
 #include "scenes/riddle.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/gridLayout.hpp"
 #include "lib/play/gridCells.hpp"
@@ -14,8 +16,8 @@
 namespace {
 
 using play::CellFontSize;
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
-constexpr engine::Color DotOn{0.929f, 0.404f, 0.224f, 0.961f};
+using engine::palette::Accent;
+constexpr engine::Color DotOn = engine::palette::Accent.withAlpha(0.961f);
 constexpr engine::Color DotOff{0.8f, 0.8f, 0.8f, 1};
 constexpr engine::Color EmptyText{0.224f, 0.224f, 0.224f, 0.353f};
 constexpr engine::Color CellFill{0.957f, 0.957f, 0.957f, 1};

@@ -1,6 +1,10 @@
 // The play screen's hint list: the riddle's rows in a vertical list view, each
 // hint with its mark (or, while hints are marked by hand, a tick box).
 #include "scenes/riddle.hpp"
+
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
 #include "scenes/riddleText.hpp"
 
 #include "lib/appContext.hpp"
@@ -12,7 +16,7 @@ namespace {
 
 constexpr double FontSize = 22;
 constexpr double RowPadding = 6;  // above and below the text of a row
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
     static const auto sheet = engine::ImageSheet::grid("img/riddle/checkboxSheet.png", 66, 66, 4, {132, 132});
@@ -76,15 +80,14 @@ void Riddle::buildHintList() {
     if (app_.flagSaveRiddleSolvingSteps && hooks_.solvingSteps) {
         consoleStepsButton_ = &hooks_.solvingSteps->createButtonEditSteps(view(), layout_.controlsX, layout_.blockTop - 25, [this] {
             pauseUnlessSolved();
-            const char* name = "excludeFiles.apk.scenes.consoleSaveRiddleSolvingSteps";
+            const char* name = sceneNames::ConsoleSaveRiddleSolvingSteps;
             engine::SceneManager& scenes = runtime().scenes();
             if (!sceneThere(name)) return;
-            scenes.removeScene(name);
             engine::SceneOptions so;
             so.effect = engine::SceneEffect::Fade;
-            so.time = 60;
+            so.time = config::SceneFadeMs;
             so.params = params_->level;
-            scenes.showOverlay(name, std::move(so));
+            scenes.showOverlayAfresh(name, std::move(so));
         });
     }
 }

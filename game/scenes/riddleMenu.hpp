@@ -4,6 +4,7 @@
 // which acts on it 120 ms later.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <string>
@@ -23,7 +24,7 @@ struct RiddleMenuHandler {
 
 class RiddleMenu : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.riddleMenu";
+    static constexpr const char* Name = sceneNames::RiddleMenu;
     static constexpr const char* OpenFlag = "thisOpenRiddleMenu";
 
     explicit RiddleMenu(AppContext& app) : app_(app) {}

@@ -1,5 +1,8 @@
 #include "scenes/setting.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/overlayParts.hpp"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr const char* Section = "sceneSetting";
 constexpr const char* Event = "setting";
 
@@ -46,7 +49,7 @@ void Setting::create(const std::any&) {
 
     engine::RectObject& bg = display.newRect(view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
     bg.name = "settingBackground";
-    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
+    bg.setFillColor(engine::palette::Background);
 
     // The title centred at the top, the Back button at its left.
     const double titleY = s.minY + HeaderHeight / 2;
@@ -293,4 +296,4 @@ void Setting::dialogOkBackHandler(const std::string& id) {
     if (id == "reset") resetProgress(app_.oldRelease, app_.utility, app_.settings);
 }
 
-void Setting::backToMenu() { gotoFreshScene(runtime().scenes(), "scenes.menu"); }
+void Setting::backToMenu() { gotoFreshScene(runtime().scenes(), sceneNames::Menu); }

@@ -6,6 +6,7 @@
 // relabels the screen at once. It leaves only for the main menu.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "scenes/dialogOkBack.hpp"
 
 #include <engine/scene.hpp>
@@ -23,7 +24,7 @@ class Text;
 
 class Setting : public engine::Scene, public DialogOkBackHandler {
 public:
-    static constexpr const char* Name = "scenes.setting";
+    static constexpr const char* Name = sceneNames::Setting;
 
     explicit Setting(AppContext& app) : app_(app) {}
 

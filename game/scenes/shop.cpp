@@ -1,5 +1,8 @@
 #include "scenes/shop.hpp"
 
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -17,7 +20,7 @@
 namespace {
 
 constexpr const char* OpenFlag = "thisOpenSceneShop";
-const engine::Color Ink = engine::Color::rgb255(37, 39, 46);
+const engine::Color Ink = engine::palette::Background;
 // Heights of a row's band and the gap between rows, content units.
 constexpr double RowHeight = 132, RowGap = 18;
 // On a wide screen the panel keeps a width that reads well.
@@ -79,7 +82,7 @@ void Shop::create(const std::any& params) {
 
     newOverButton(runtime(), view(), "shopBackButton", left + 45, top + 45, 50, "img/backButton", [this] {
         logTap("Press button Back", "shop_BackButton");
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
     });
     engine::Text& title = newLabel(display, view(), "shopTitle", app_.languages.getTextByLanguage("sceneShop", "title"),
                                    cx, top + 45, 36, engine::Align::Center, 0.5, engine::SystemFontBold);

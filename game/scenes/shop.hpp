@@ -7,6 +7,7 @@
 // details screen that the balances may have changed.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/coinEconomy.hpp"
 #include "lib/screenMessages.hpp"
 
@@ -43,7 +44,7 @@ struct ShopParams {
 
 class Shop : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.shop";
+    static constexpr const char* Name = sceneNames::Shop;
 
     explicit Shop(AppContext& app);
 

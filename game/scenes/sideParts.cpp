@@ -1,5 +1,8 @@
 #include "scenes/sideParts.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/overlayParts.hpp"
@@ -38,12 +41,12 @@ engine::Text& screenFrame(AppContext& app, engine::Runtime& rt, engine::Group& v
     const double cx = (s.minX + s.maxX) / 2;
     engine::RectObject& bg = rt.display().newRect(view, cx, (s.minY + s.maxY) / 2, s.width(), s.height());
     bg.name = event + "Background";
-    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
+    bg.setFillColor(engine::palette::Background);
     engine::Text& text =
         boldTitle(rt, view, event + "Title", title, {cx, s.minY + 50}, s.width() - 2 * 90, engine::colors::White);
     newOverButton(rt, view, event + "BackButton", s.minX + 45, s.minY + 45, 50, "img/backButton", [&app, &rt, event] {
         app.logAnalyticsEvent(event, "Press button Back", event + "_BackButton");
-        gotoFreshScene(rt.scenes(), "scenes.menu");
+        gotoFreshScene(rt.scenes(), sceneNames::Menu);
     });
     return text;
 }

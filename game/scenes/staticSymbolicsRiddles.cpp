@@ -1,5 +1,7 @@
 #include "scenes/staticSymbolicsRiddles.hpp"
 
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -403,10 +405,9 @@ void StaticSymbolicsRiddles::back() {
     // the riddle from the file: the settings must be there first.
     store();
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene(DetailsRiddle::Name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = params_;
-    scenes.gotoScene(DetailsRiddle::Name, std::move(o));
+    scenes.gotoSceneAfresh(DetailsRiddle::Name, std::move(o));
 }

@@ -10,6 +10,7 @@
 // from it, or the back key, as the screen hides).
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/detailsRecord.hpp"
 #include "lib/screenMessages.hpp"
 #include "lib/symbolicSettings.hpp"
@@ -31,7 +32,7 @@ class Text;
 
 class StaticSymbolicsRiddles : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.staticSymbolicsRiddles";
+    static constexpr const char* Name = sceneNames::StaticSymbolicsRiddles;
 
     explicit StaticSymbolicsRiddles(AppContext& app);
 

@@ -1,5 +1,7 @@
 #include "scenes/symbolicHintHelp.hpp"
 
+#include "config.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -39,7 +41,7 @@ void SymbolicHintHelp::create(const std::any& params) {
     fitText(legend, 0, boxHeight, 11);
 
     newOverButton(rt, view(), "symbolicHintHelpOkButton", cx, cy + h / 2 - 60, 50, "img/dialogOkBack/okButton",
-                  [&rt] { rt.scenes().hideOverlay(engine::SceneEffect::Fade, 60); });
+                  [&rt] { rt.scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs); });
 }
 
 void SymbolicHintHelp::hide(engine::ScenePhase phase) {

@@ -3,6 +3,7 @@
 // button. It hands nothing back, and the back key does not watch it.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <optional>
@@ -18,7 +19,7 @@ struct SymbolicHintHelpParams {
 
 class SymbolicHintHelp : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.symbolicHintHelp";
+    static constexpr const char* Name = sceneNames::SymbolicHintHelp;
     static constexpr const char* OpenFlag = "thisOpenSymbolicHintHelp";
 
     explicit SymbolicHintHelp(AppContext& app) : app_(app) {}

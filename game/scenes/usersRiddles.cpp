@@ -1,5 +1,9 @@
 #include "scenes/usersRiddles.hpp"
 
+#include "lib/sceneNames.hpp"
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
 
 #include "lib/appContext.hpp"
@@ -26,7 +30,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 // The rating text: a light blue that reads on the dark rows.
 constexpr engine::Color RatingBlue = engine::Color::rgb255(126, 186, 255);
 constexpr double Inset = 10;       // the panel stands this far inside the visible area
@@ -121,11 +125,10 @@ std::shared_ptr<const engine::ImageSheet> filledStars(double cut) {
 }  // namespace
 
 void UsersRiddles::open(engine::SceneManager& scenes) {
-    scenes.removeScene(Name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
-    scenes.gotoScene(Name, std::move(o));
+    o.time = config::SceneFadeMs;
+    scenes.gotoSceneAfresh(Name, std::move(o));
 }
 
 void UsersRiddles::create(const std::any&) {
@@ -443,29 +446,28 @@ void UsersRiddles::back() {
     app_.logAnalyticsEvent("usersRiddles", "Press button Back", "usersRiddles_BackButton");
     storeContentPosition();
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene("scenes.menu");
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
     o.time = 120;
-    scenes.gotoScene("scenes.menu", std::move(o));
+    scenes.gotoSceneAfresh(sceneNames::Menu, std::move(o));
 }
 
 void UsersRiddles::filters() {
     app_.logAnalyticsEvent("usersRiddles", "Press button Filters", "usersRiddles_filtersButton");
     storeContentPosition();
-    showFreshOverlay(runtime().scenes(), "scenes.usersRiddlesFilters", {});
+    showFreshOverlay(runtime().scenes(), sceneNames::UsersRiddlesFilters, {});
 }
 
 void UsersRiddles::sceneUsersRiddlesFiltersHandler(const std::string& choice) {
-    after(HandBackDelayMs, [this, choice] {
+    after(config::HandBackDelayMs, [this, choice] {
         if (choice.empty()) rebuild();
-        else if (choice == "languageButton") showFreshOverlay(runtime().scenes(), "scenes.usersRiddlesLanguage", {});
-        else if (choice == "authorsButton") showFreshOverlay(runtime().scenes(), "scenes.usersRiddlesAuthors", {});
+        else if (choice == "languageButton") showFreshOverlay(runtime().scenes(), sceneNames::UsersRiddlesLanguage, {});
+        else if (choice == "authorsButton") showFreshOverlay(runtime().scenes(), sceneNames::UsersRiddlesAuthors, {});
     });
 }
 
 void UsersRiddles::sceneUsersRiddlesLanguagesHandler() {
-    after(HandBackDelayMs, [this] { showFreshOverlay(runtime().scenes(), "scenes.usersRiddlesFilters", {}); });
+    after(config::HandBackDelayMs, [this] { showFreshOverlay(runtime().scenes(), sceneNames::UsersRiddlesFilters, {}); });
 }
 
 void UsersRiddles::sceneUsersRiddlesAuthorsHandler() { sceneUsersRiddlesLanguagesHandler(); }

@@ -9,6 +9,7 @@
 // screen's own controls leave it and restored at every build.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/usersRiddlesList.hpp"
 #include "scenes/dialogOkBack.hpp"
 #include "scenes/usersRiddlesHandlers.hpp"
@@ -36,9 +37,8 @@ class UsersRiddles : public engine::Scene,
                      public UsersRiddlesChoiceLangHandler,
                      public DialogOkBackHandler {
 public:
-    static constexpr const char* Name = "scenes.usersRiddles";
+    static constexpr const char* Name = sceneNames::UsersRiddles;
     // What the hand-backs wait before they act, ms.
-    static constexpr std::int64_t HandBackDelayMs = 120;
     // How long a row is held before the simulator's language override opens, ms.
     static constexpr std::int64_t LongPressMs = 600;
 

@@ -1,5 +1,8 @@
 #include "scenes/usersRiddlesChoice.hpp"
 
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr double RowHeight = 48;
 constexpr double BoxSize = 36;
 constexpr double HeadingHeight = 52;
@@ -54,7 +57,7 @@ void UsersRiddlesChoice::create(const std::any&) {
     newDismissLayer(display, view(), s, "usersRiddlesChoiceBackground", [this] {
         if (closing_) return;
         closing_ = true;
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
     });
 
     const double cx = (s.minX + s.maxX) / 2, cy = (s.minY + s.maxY) / 2;

@@ -8,6 +8,7 @@
 // overlay. Values that have left the list keep their rows.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/usersRiddlesList.hpp"
 
 #include <engine/scene.hpp>
@@ -42,7 +43,7 @@ private:
 
 class UsersRiddlesLanguage : public UsersRiddlesChoice {
 public:
-    static constexpr const char* Name = "scenes.usersRiddlesLanguage";
+    static constexpr const char* Name = sceneNames::UsersRiddlesLanguage;
     // Plural, while the scene's name is singular.
     static constexpr const char* OpenFlag = "thisOpenUsersRiddlesLanguages";
     explicit UsersRiddlesLanguage(AppContext& app) : UsersRiddlesChoice(app, users::ChoiceKind::Languages) {}
@@ -50,7 +51,7 @@ public:
 
 class UsersRiddlesAuthors : public UsersRiddlesChoice {
 public:
-    static constexpr const char* Name = "scenes.usersRiddlesAuthors";
+    static constexpr const char* Name = sceneNames::UsersRiddlesAuthors;
     static constexpr const char* OpenFlag = "thisOpenUsersRiddlesAuthors";
     explicit UsersRiddlesAuthors(AppContext& app) : UsersRiddlesChoice(app, users::ChoiceKind::Authors) {}
 };

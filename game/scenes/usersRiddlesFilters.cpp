@@ -1,5 +1,7 @@
 #include "scenes/usersRiddlesFilters.hpp"
 
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
@@ -17,8 +19,8 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
-constexpr engine::Color AccentPressed{0.74f, 0.31f, 0.16f, 1.0f};
+using engine::palette::Accent;
+using engine::palette::AccentPressed;
 constexpr double ButtonSize = 50;
 constexpr double LineHeight = 62;
 constexpr double SwitchSize = 40;

@@ -6,6 +6,7 @@
 // choice buttons close this overlay and name the one the list opens next.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/usersRiddlesList.hpp"
 
 #include <engine/scene.hpp>
@@ -17,7 +18,7 @@ struct AppContext;
 
 class UsersRiddlesFilters : public engine::Scene {
 public:
-    static constexpr const char* Name = "scenes.usersRiddlesFilters";
+    static constexpr const char* Name = sceneNames::UsersRiddlesFilters;
     static constexpr const char* OpenFlag = "thisOpenUsersRiddlesFilters";
 
     explicit UsersRiddlesFilters(AppContext& app) : app_(app) {}

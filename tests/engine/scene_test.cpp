@@ -156,6 +156,21 @@ TEST_F(SceneTest, RemovedSceneIsBuiltAfreshAndCurrentSceneIsKept) {
                                                  "b hide will", "b hide did", "a show did level=2 tag=second"}));
 }
 
+TEST_F(SceneTest, GoingOrShowingAfreshRebuildsABuiltScene) {
+    scenes().gotoScene("a");
+    scenes().gotoScene("b");
+    host.flush();
+    take();
+    scenes().gotoSceneAfresh("a", {SceneEffect::None, 0, Params{2, "again"}});
+    host.flush();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a destroy", "a create level=2 tag=again", "a show will level=2 tag=again",
+                                                 "b hide will", "b hide did", "a show did level=2 tag=again"}));
+    // The screen left behind, shown as an overlay afresh.
+    scenes().showOverlayAfresh("b");
+    host.flush();
+    EXPECT_EQ(take(), (std::vector<std::string>{"b destroy", "b create", "b show will", "b show did"}));
+}
+
 TEST_F(SceneTest, GotoClosesAnOpenOverlayFirst) {
     scenes().gotoScene("a");
     scenes().showOverlay("overlay");

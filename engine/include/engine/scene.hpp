@@ -82,6 +82,10 @@ public:
     void hideOverlay(SceneEffect effect = SceneEffect::None, std::int64_t time = 0);
     // Destroys a built scene that is neither current nor the open overlay.
     void removeScene(const std::string& name);
+    // Removes the scene, so that it is built afresh, and goes to it or shows
+    // it as the overlay.
+    void gotoSceneAfresh(const std::string& name, SceneOptions options = {});
+    void showOverlayAfresh(const std::string& name, SceneOptions options = {});
 
     // Names of the current scene and the open overlay ("" when none).
     std::string currentSceneName() const;

@@ -2,6 +2,7 @@
 // screen bounds, touch focus and the resources every object draws with.
 #pragma once
 
+#include <engine/palette.hpp>
 #include <engine/display.hpp>
 #include <engine/graphics.hpp>
 #include <engine/screen.hpp>
@@ -37,7 +38,7 @@ public:
 
     const ScreenBounds& screen() const { return screen_.bounds(); }
     Screen& screenModel() { return screen_; }
-    Color background = Color::rgb255(37, 39, 46);
+    Color background = palette::Background;
 
     // While an object has the focus, every touch goes to it alone.
     void setFocus(DisplayObject* object);

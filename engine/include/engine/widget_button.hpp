@@ -9,6 +9,7 @@
 // for tests and tools: "default", "over", "shape" and "label".
 #pragma once
 
+#include <engine/palette.hpp>
 #include <engine/display.hpp>
 #include <engine/events.hpp>
 
@@ -75,7 +76,7 @@ struct ShapeButtonOptions {
     double height = 50;
     double cornerRadius = 10;
     double radius = 25;   // circle
-    StateColors fillColor{{0.929f, 0.404f, 0.224f, 1}, {0.74f, 0.31f, 0.16f, 1}};
+    StateColors fillColor{palette::Accent, palette::AccentPressed};
     StateColors strokeColor{colors::Transparent, colors::Transparent};
     double strokeWidth = 0;
     ButtonLabel label;

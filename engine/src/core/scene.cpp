@@ -46,6 +46,16 @@ void SceneManager::hideOverlay(SceneEffect effect, std::int64_t time) {
     pending_.push_back({Request::Kind::HideOverlay, "", std::move(o)});
 }
 
+void SceneManager::gotoSceneAfresh(const std::string& name, SceneOptions options) {
+    removeScene(name);
+    gotoScene(name, std::move(options));
+}
+
+void SceneManager::showOverlayAfresh(const std::string& name, SceneOptions options) {
+    removeScene(name);
+    showOverlay(name, std::move(options));
+}
+
 void SceneManager::removeScene(const std::string& name) {
     pending_.push_back({Request::Kind::Remove, name, {}});
 }

@@ -1,4 +1,6 @@
 #include <engine/gallery.hpp>
+
+#include <engine/palette.hpp>
 #include <engine/widget.hpp>
 
 #include <cstdio>
@@ -12,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const Color Accent{0.929f, 0.404f, 0.224f, 1};
+using palette::Accent;
 const Color Panel = Color::rgb255(47, 50, 59);
 const Color Muted{1, 1, 1, 0.6f};
 

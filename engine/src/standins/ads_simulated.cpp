@@ -3,6 +3,8 @@
 // a player does: started, loaded, displayed, (reward,) closed.
 #include "native_panel.hpp"
 
+#include <engine/palette.hpp>
+
 #include <engine/standins.hpp>
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
@@ -21,7 +23,7 @@ constexpr const char* ConsentType = "ui";
 
 constexpr double BannerHeight = 50;  // content units
 constexpr Color BannerFill = Color::rgb255(236, 237, 240);
-constexpr Color BannerText = Color::rgb255(37, 39, 46);
+constexpr Color BannerText = palette::Background;
 constexpr Color AdvertFill = Color::rgb255(18, 19, 23, 0.97f);
 constexpr Color AdvertNote = Color::rgb255(190, 193, 201);
 

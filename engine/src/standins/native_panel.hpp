@@ -4,6 +4,7 @@
 // pressed. Native alerts and the simulated consent form use it.
 #pragma once
 
+#include <engine/palette.hpp>
 #include <engine/stage.hpp>
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace engine::panel {
 
 // The dimmer: the game's background colour at 0.7, as every overlay dims.
 inline constexpr Color DimColor = Color::rgb255(37, 39, 46, 0.7f);
-inline constexpr Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using palette::Accent;
 
 struct ModalContent {
     std::string name;  // the group's name; parts are named "<name>.panel", "<name>.button<i>"...

@@ -1,5 +1,7 @@
 #include "lib/dialogs/framedPanel.hpp"
 
+#include <engine/palette.hpp>
+
 #include <engine/stage.hpp>
 
 #include <algorithm>
@@ -25,7 +27,7 @@ engine::Group& newFramedPanel(engine::Display& display, engine::Group& parent, d
 
 engine::RectObject& newRingedPanel(engine::Display& display, engine::Group& parent, double cx, double cy, double width,
                                    double height, const std::string& name) {
-    constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+    using engine::palette::Accent;
     engine::RectObject& border = display.newRoundedRect(parent, cx, cy, width, height, 18);
     border.name = name + "Border";
     border.setFillGradient({Accent, engine::Color::rgb255(120, 52, 40), engine::Gradient::Direction::Down});

@@ -1,26 +1,26 @@
 #include "lib/dialogs/overlayParts.hpp"
 
+#include "config.hpp"
+
 #include <engine/events.hpp>
 #include <engine/scene.hpp>
 #include <engine/stage.hpp>
 
 void showFreshOverlay(engine::SceneManager& scenes, const std::string& name, std::any params) {
-    scenes.removeScene(name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::Fade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.isModal = true;
     o.params = std::move(params);
-    scenes.showOverlay(name, std::move(o));
+    scenes.showOverlayAfresh(name, std::move(o));
 }
 
 void gotoFreshScene(engine::SceneManager& scenes, const std::string& name, std::any params) {
-    scenes.removeScene(name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
+    o.time = config::SceneFadeMs;
     o.params = std::move(params);
-    scenes.gotoScene(name, std::move(o));
+    scenes.gotoSceneAfresh(name, std::move(o));
 }
 
 engine::RectObject& newDimLayer(engine::Display& display, engine::Group& parent, const engine::ScreenBounds& screen,

@@ -1,5 +1,7 @@
 #include "lib/gdpr/gdpr.hpp"
 
+#include "lib/sceneNames.hpp"
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
 #include "lib/imageButton.hpp"
@@ -175,8 +177,7 @@ void Gdpr::answer(bool consent) {
                            consent ? "gdpr_YesButton" : "gdpr_NoButton");
     engine::SceneManager& scenes = runtime().scenes();
     const char* next = consent ? GdprConfirmation::YesName : GdprConfirmation::NoName;
-    scenes.removeScene(next);
-    scenes.gotoScene(next);
+    scenes.gotoSceneAfresh(next);
 }
 
 void GdprConfirmation::create(const std::any&) {
@@ -198,9 +199,8 @@ void GdprConfirmation::create(const std::any&) {
 
 void GdprConfirmation::close() {
     engine::SceneManager& scenes = runtime().scenes();
-    scenes.removeScene("scenes.menu");
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::Fade;
     o.time = 120;
-    scenes.gotoScene("scenes.menu", std::move(o));
+    scenes.gotoSceneAfresh(sceneNames::Menu, std::move(o));
 }

@@ -9,6 +9,7 @@
 // by YES or NO, a confirmation by its close controls.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <string>
@@ -26,7 +27,7 @@ double buildConsentFrame(AppContext& app, engine::Group& view, const std::string
 
 class Gdpr : public engine::Scene {
 public:
-    static constexpr const char* Name = "lib.gdpr.gdpr";
+    static constexpr const char* Name = sceneNames::Gdpr;
 
     explicit Gdpr(AppContext& app) : app_(app) {}
     void create(const std::any& params) override;
@@ -42,8 +43,8 @@ private:
 // after NO, each with the texts of its own section.
 class GdprConfirmation : public engine::Scene {
 public:
-    static constexpr const char* YesName = "lib.gdpr.gdpr_yes";
-    static constexpr const char* NoName = "lib.gdpr.gdpr_no";
+    static constexpr const char* YesName = sceneNames::GdprYes;
+    static constexpr const char* NoName = sceneNames::GdprNo;
 
     GdprConfirmation(AppContext& app, std::string section) : app_(app), section_(std::move(section)) {}
     void create(const std::any& params) override;

@@ -1,4 +1,6 @@
 #include <engine/runtime.hpp>
+
+#include <engine/palette.hpp>
 #include <engine/widget_slider.hpp>
 
 #include <algorithm>
@@ -6,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr Color Accent{0.929f, 0.404f, 0.224f, 1};
+using palette::Accent;
 // The plain look: a thin track, the accent fill and a white handle.
 constexpr double PlainTrackHeight = 8;
 constexpr double PlainHandleRadius = 14;

@@ -1,4 +1,6 @@
 #include <engine/runtime.hpp>
+
+#include <engine/palette.hpp>
 #include <engine/widget_button.hpp>
 #include <engine/widget_step_slider.hpp>
 
@@ -8,8 +10,8 @@
 namespace engine {
 
 namespace {
-constexpr Color Accent{0.929f, 0.404f, 0.224f, 1};
-constexpr Color AccentPressed{0.74f, 0.31f, 0.16f, 1};
+using palette::Accent;
+using palette::AccentPressed;
 
 Button& stepButton(Runtime& runtime, Group& parent, const StepSliderOptions& o, double x, const std::string& file,
                    const std::string& overFile, const char* sign, std::function<void()> action) {

@@ -1,4 +1,6 @@
 #include <engine/utf8.hpp>
+
+#include <engine/palette.hpp>
 #include <engine/widget_text_field.hpp>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr Color Accent{0.929f, 0.404f, 0.224f, 1};
+using palette::Accent;
 constexpr Color BoxFill = Color::rgb255(26, 28, 34);
 constexpr Color BoxStroke{1, 1, 1, 0.3f};
 constexpr double Padding = 10;  // between the box and the text

@@ -1,5 +1,7 @@
 #include "excludeFiles/apk/lib/videoRecorder.hpp"
 
+#include "config.hpp"
+
 #include <engine/log.hpp>
 
 #include <algorithm>
@@ -306,11 +308,10 @@ void VideoRecorder::deleteTempFiles() {
 namespace {
 
 void gotoFresh(engine::SceneManager& scenes, const char* name) {
-    scenes.removeScene(name);
     engine::SceneOptions o;
     o.effect = engine::SceneEffect::CrossFade;
-    o.time = 60;
-    scenes.gotoScene(name, std::move(o));
+    o.time = config::SceneFadeMs;
+    scenes.gotoSceneAfresh(name, std::move(o));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 // display is missing it says so and nothing is filmed.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/runtime.hpp>
 
 #include <filesystem>
@@ -63,8 +64,8 @@ std::unique_ptr<Capture> makeX11Capture(engine::Shell& shell, std::function<std:
 
 class VideoRecorder {
 public:
-    static constexpr const char* PreloadScene = "excludeFiles.apk.scenes.consoleVideoRecordingPreload";
-    static constexpr const char* SettingsScene = "excludeFiles.apk.scenes.consoleVideoRecordingSettings";
+    static constexpr const char* PreloadScene = sceneNames::ConsoleVideoRecordingPreload;
+    static constexpr const char* SettingsScene = sceneNames::ConsoleVideoRecordingSettings;
     static constexpr const char* NotStarted = "Не запущена програма запису відео";
     // The pause on the preload screen before a film starts, and between the
     // start of a film and the opening of its riddle, ms.

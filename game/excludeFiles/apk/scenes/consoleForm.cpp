@@ -5,6 +5,7 @@
 #include "lib/dialogs/fitText.hpp"
 
 #include <engine/log.hpp>
+#include <engine/palette.hpp>
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
 #include <engine/widget_step_slider.hpp>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 constexpr engine::Color Muted = engine::Color::rgb255(170, 175, 188);
 constexpr std::int64_t StoreDelayMs = 60;
 

@@ -1,5 +1,8 @@
 #include "excludeFiles/apk/scenes/consoleFrame.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/imageButton.hpp"
@@ -12,7 +15,7 @@ namespace console {
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1.0f};
+using engine::palette::Accent;
 
 }  // namespace
 
@@ -24,11 +27,11 @@ ConsoleFrame::ConsoleFrame(engine::Runtime& runtime, engine::Group& view, const 
     const double cx = (s.minX + s.maxX) / 2;
     engine::RectObject& bg = display.newRect(view, cx, (s.minY + s.maxY) / 2, s.width(), s.height());
     bg.name = prefix + "Background";
-    bg.setFillColor(engine::Color::rgb255(37, 39, 46));
+    bg.setFillColor(engine::palette::Background);
 
     const double titleY = s.minY + HeaderHeight / 2;
     newOverButton(runtime, view, prefix + "BackButton", s.minX + 45, titleY, 50, "img/setting/backButton",
-                  [&runtime] { gotoFreshScene(runtime.scenes(), "scenes.menu"); });
+                  [&runtime] { gotoFreshScene(runtime.scenes(), sceneNames::Menu); });
     engine::TextOptions t;
     t.text = title;
     t.x = cx;

@@ -1,5 +1,8 @@
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
 
+#include "lib/sceneNames.hpp"
+#include <engine/palette.hpp>
+
 #include "excludeFiles/apk/scenes/consoleFrame.hpp"
 #include "lib/appContext.hpp"
 
@@ -8,8 +11,8 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
-constexpr engine::Color AccentPressed{0.74f, 0.31f, 0.16f, 1};
+using engine::palette::Accent;
+using engine::palette::AccentPressed;
 constexpr engine::Color On{0.30f, 0.80f, 0.36f, 1};
 constexpr engine::Color Off{0.92f, 0.26f, 0.24f, 1};
 
@@ -21,11 +24,11 @@ struct Target {
 
 // Top to bottom, under the switch.
 constexpr Target Targets[] = {
-    {"consoleGeneratorButton", "Генератор скелетів загадок", "excludeFiles.apk.scenes.consoleGeneratorSklets"},
-    {"consoleSolverButton", "Вирішувач загадок", "excludeFiles.apk.scenes.consoleSolverRiddleSettings"},
+    {"consoleGeneratorButton", "Генератор скелетів загадок", sceneNames::ConsoleGeneratorSklets},
+    {"consoleSolverButton", "Вирішувач загадок", sceneNames::ConsoleSolverRiddleSettings},
     {"consoleVideoButton", "Відеозапис сцени загадки: налаштування",
-     "excludeFiles.apk.scenes.consoleVideoRecordingSettings"},
-    {"consoleTranslatorButton", "Транслятор: JSON → CSV, CSV → JSON", "excludeFiles.apk.scenes.consoleTranslator"},
+     sceneNames::ConsoleVideoRecordingSettings},
+    {"consoleTranslatorButton", "Транслятор: JSON → CSV, CSV → JSON", sceneNames::ConsoleTranslator},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // console screens. It keeps no state of its own and reads no settings.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/screenMessages.hpp"
 
 #include <engine/scene.hpp>
@@ -16,7 +17,7 @@ class Text;
 
 class ConsoleFunctional : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.consoleFunctional";
+    static constexpr const char* Name = sceneNames::ConsoleFunctional;
 
     explicit ConsoleFunctional(AppContext& app);
 

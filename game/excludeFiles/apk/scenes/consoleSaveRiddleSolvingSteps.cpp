@@ -1,5 +1,8 @@
 #include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 
+#include "config.hpp"
+#include <engine/palette.hpp>
+
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 #include "scenes/riddle.hpp"
@@ -14,7 +17,7 @@
 
 namespace {
 
-constexpr engine::Color Accent{0.929f, 0.404f, 0.224f, 1};
+using engine::palette::Accent;
 constexpr double RowHeight = 40;
 constexpr double DeleteSize = 32;
 constexpr std::array<const char*, 6> Columns{"numberStep", "condition", "rowCell", "colCell", "choiceValue", "id"};
@@ -58,7 +61,7 @@ void ConsoleSaveRiddleSolvingSteps::create(const std::any& params) {
     back.width = back.height = 44;
     back.defaultFile = "img/loadSaveRiddle/backButton.png";
     back.callbacks.onRelease = [this](const engine::ButtonEvent&) {
-        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, 60);
+        runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
     };
     engine::newImageButton(rt, view(), back).name = back.id;
     engine::TextOptions t;

@@ -6,6 +6,7 @@
 // (`saveRiddleSolvingStepsHandler`), which resumes its clock.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/play/levelKey.hpp"
 
 #include <engine/json.hpp>
@@ -19,7 +20,7 @@ class TableView;
 
 class ConsoleSaveRiddleSolvingSteps : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.consoleSaveRiddleSolvingSteps";
+    static constexpr const char* Name = sceneNames::ConsoleSaveRiddleSolvingSteps;
     static constexpr const char* OpenFlag = "thisOpenSaveRiddleSolvingSteps";
 
     explicit ConsoleSaveRiddleSolvingSteps(AppContext& app) : app_(app) {}

@@ -12,6 +12,7 @@
 // the saves overlay reads the save and load delays at every opening.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <array>
@@ -36,7 +37,7 @@ std::optional<int> delayFieldValue(std::string_view text);
 
 class ConsoleSolverRiddleSettings : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.consoleSolverRiddleSettings";
+    static constexpr const char* Name = sceneNames::ConsoleSolverRiddleSettings;
     static constexpr int MaxDelay = 60000;
 
     explicit ConsoleSolverRiddleSettings(AppContext& app) : app_(app) {}

@@ -12,6 +12,7 @@
 // (it keeps a list of what it wrote in the documents folder).
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 
 #include <engine/files.hpp>
@@ -51,7 +52,7 @@ JobOutcome importTable(const ImportFields& fields, riddles::RiddleLibrary& libra
 
 class ConsoleTranslator : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.consoleTranslator";
+    static constexpr const char* Name = sceneNames::ConsoleTranslator;
 
     explicit ConsoleTranslator(AppContext& app);
     ~ConsoleTranslator() override;

@@ -1,5 +1,7 @@
 #include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
 
+#include <engine/palette.hpp>
+
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 #include "lib/appContext.hpp"
 
@@ -78,7 +80,7 @@ void ConsoleVideoRecordingPreload::create(const std::any&) {
     const engine::ScreenBounds& s = runtime().screen();
     engine::RectObject& back =
         runtime().display().newRect(view(), (s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2, s.width(), s.height());
-    back.setFillColor(engine::Color::rgb255(37, 39, 46));
+    back.setFillColor(engine::palette::Background);
     back.name = "consoleVideoRecordingPreloadBackground";
 }
 

@@ -1,4 +1,5 @@
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
+#include "config.hpp"
 
 #include "excludeFiles/apk/lib/usersRiddlesLangs.hpp"
 #include "lib/appContext.hpp"
@@ -19,7 +20,6 @@ namespace {
 constexpr double RowHeight = 44;
 constexpr double PanelWidth = 260;
 constexpr double Padding = 14;
-constexpr std::int64_t FadeMs = 60;
 
 struct RowRef {
     std::size_t code = 0;  // place in the code list
@@ -106,7 +106,7 @@ void UsersRiddlesChoiceLang::onRowTouch(const engine::RowTouchEvent& e) {
 void UsersRiddlesChoiceLang::close() {
     if (closing_) return;
     closing_ = true;
-    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, FadeMs);
+    runtime().scenes().hideOverlay(engine::SceneEffect::Fade, config::SceneFadeMs);
 }
 
 void UsersRiddlesChoiceLang::hide(engine::ScenePhase phase) {

@@ -5,6 +5,7 @@
 // closes it without a choice. Opened with UsersRiddlesChoiceLangParams.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include <engine/scene.hpp>
 
 #include <cstddef>
@@ -21,7 +22,7 @@ struct UsersRiddlesChoiceLangParams {
 
 class UsersRiddlesChoiceLang : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.usersRiddlesChoiceLang";
+    static constexpr const char* Name = sceneNames::UsersRiddlesChoiceLang;
     static constexpr const char* OpenFlag = "thisOpenUsersRiddlesChoiceLang";
 
     explicit UsersRiddlesChoiceLang(AppContext& app) : app_(app) {}
