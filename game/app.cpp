@@ -5,6 +5,7 @@
 
 #include "excludeFiles/apk/lib/solver.hpp"
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
+#include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"
 #include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
@@ -96,6 +97,7 @@ void registerScenes(AppContext& app) {
     scenes.registerScene(ConsoleVideoRecordingPreload::Name,
                          [&app] { return std::make_unique<ConsoleVideoRecordingPreload>(app); });
     scenes.registerScene(ConsoleTranslator::Name, [&app] { return std::make_unique<ConsoleTranslator>(app); });
+    scenes.registerScene(ConsoleGeneratorSklets::Name, [&app] { return std::make_unique<ConsoleGeneratorSklets>(app); });
     scenes.registerScene(UsersRiddlesChoiceLang::Name, [&app] { return std::make_unique<UsersRiddlesChoiceLang>(app); });
     scenes.registerScene(MenuList::Name, [&app] { return std::make_unique<MenuList>(app); });
     scenes.registerScene(Setting::Name, [&app] { return std::make_unique<Setting>(app); });
@@ -167,6 +169,9 @@ riddles::Status startApp(AppContext& app) {
     }
     // 5.
     app.adsInit = false;
+
+    // Left-overs of writes a crash or a kill interrupted in an earlier run.
+    rt.files().removeLeftOverTemporaryFiles(rt.files().documentsDir());
 
     // 6. The settings record, or a first start.
     const std::string recorderPath = rt.installation().text("recorderPath");

@@ -5,11 +5,13 @@
 #include "lib/appContext.hpp"
 
 #include <engine/desktop.hpp>
+#include <engine/files.hpp>
 
 #include <exception>
 #include <iostream>
 
 int main() {
+    engine::Files::failWritesPastTheFileSizeLimit();
     try {
         engine::DesktopOptions options;
         options.title = std::string(config::DisplayName);

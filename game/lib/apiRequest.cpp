@@ -163,6 +163,7 @@ riddles::Result<api::ServiceCallRef> ApiRequest::send(Outgoing out, api::Service
     request.progress = out.rating;
     request.connectTimeoutMs = options.connectTimeoutMs;
     request.timeoutMs = options.timeoutMs;
+    request.maxResponseBytes = options.maxResponseBytes;
     if (!caFile_.empty()) request.trustedCaFile = caFile_;
 
     auto call = std::make_shared<api::ServiceCall>();

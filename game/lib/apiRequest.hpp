@@ -55,6 +55,8 @@ bool isOpenablePdfAddress(const std::string& url);
 struct RequestOptions {
     std::int64_t connectTimeoutMs = 10000;
     std::int64_t timeoutMs = 60000;
+    // The service answers with short JSON documents (an address, a rating).
+    std::int64_t maxResponseBytes = 1024 * 1024;
 };
 
 // One request's own completion.

@@ -60,6 +60,28 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
     videoRecorder = std::make_unique<console::VideoRecorder>(
         rt, [this] { return settings.load().value_or(engine::Json::object()); }, std::move(openRiddle),
         console::makeX11Capture(rt.shell(), [&rt] { return rt.windowArea(); }));
+    // A documents folder that cannot be written (read-only, another owner, a
+    // full disk) loses everything the player does: they are told once, in an
+    // alert, which stands above every screen until answered. Each failed
+    // write is logged by the files service itself.
+    // The alert waits for the next frame: the first failure may come before
+    // the start-up has read the interface language.
+    rt.files().setWriteFailedListener([this](const std::filesystem::path&, const std::string&) {
+        if (progressNotSavedTold) return;
+        progressNotSavedTold = true;
+        runtime.timers().performWithDelay(
+            0,
+            [this](const engine::TimerEvent&) {
+                runtime.native().showAlert(languages.getTextByLanguage("other", "noSaveTitle"),
+                                           languages.getTextByLanguage("other", "noSave"), {"OK"}, [](int) {});
+            },
+            1, this);
+    });
+}
+
+AppContext::~AppContext() {
+    runtime.files().setWriteFailedListener(nullptr);
+    runtime.timers().cancelAll(this);
 }
 
 void AppContext::logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label) {

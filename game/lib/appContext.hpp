@@ -42,6 +42,7 @@ struct AppContextOptions {
 
 struct AppContext {
     explicit AppContext(engine::Runtime& runtime, AppContextOptions options = {});
+    ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
@@ -97,6 +98,10 @@ struct AppContext {
     RiddleSolvingStepsRecorder riddleSolvingSteps;
     // The developer console's solution-video recorder, one for the whole run.
     std::unique_ptr<console::VideoRecorder> videoRecorder;
+
+    // Set when a write of the player's files first failed in this session; the
+    // player is told then, once, that progress cannot be saved.
+    bool progressNotSavedTold = false;
 
     // Logs a tap or the like to the analytics service while the first flag holds.
     void logAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label);

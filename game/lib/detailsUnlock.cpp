@@ -8,9 +8,7 @@ namespace details {
 
 namespace {
 
-std::int64_t coins(const engine::Json& record) {
-    return std::max<std::int64_t>(0, settings::readInt(record, settings::balanceKey(settings::Balance::Coins), 0));
-}
+std::int64_t coins(const engine::Json& record) { return settings::storedBalance(record, settings::Balance::Coins); }
 
 }  // namespace
 

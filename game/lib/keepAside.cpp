@@ -32,16 +32,23 @@ std::optional<std::filesystem::path> keepAside(const engine::Files& files, const
     return target;
 }
 
-std::optional<engine::Json> loadObjectKeptAside(const engine::Files& files, const Calendar& calendar,
-                                                const std::filesystem::path& path, const std::string& what) {
+void keepAsideAsUnreadable(const engine::Files& files, const Calendar& calendar, const std::filesystem::path& path,
+                           const std::string& what, const std::string& why) {
+    if (!files.exists(path)) return;
+    if (auto kept = keepAside(files, calendar, path))
+        engine::log::warn(what + ": " + path.string() + " " + why + "; kept as " + kept->string() + " and read as missing");
+    else
+        engine::log::warn(what + ": " + path.string() + " " + why + "; read as missing");
+}
+
+std::optional<engine::Json> loadKeptAside(const engine::Files& files, const Calendar& calendar,
+                                          const std::filesystem::path& path, const std::string& what, JsonShape shape) {
     if (!files.exists(path)) return std::nullopt;
     if (auto text = files.readText(path)) {
-        if (auto value = engine::parseJson(*text); value && value->is_object()) return value;
+        auto value = engine::parseJson(*text);
+        if (value && (shape == JsonShape::Object ? value->is_object() : value->is_array())) return value;
     }
-    if (auto kept = keepAside(files, calendar, path))
-        engine::log::warn(what + ": " + path.string() + " does not decode to a record; kept as " + kept->string() +
-                          " and read as missing");
-    else
-        engine::log::warn(what + ": " + path.string() + " does not decode to a record; read as missing");
+    keepAsideAsUnreadable(files, calendar, path, what,
+                          shape == JsonShape::Object ? "does not decode to a record" : "does not decode to a list");
     return std::nullopt;
 }

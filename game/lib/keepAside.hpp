@@ -19,8 +19,21 @@
 std::optional<std::filesystem::path> keepAside(const engine::Files& files, const Calendar& calendar,
                                                const std::filesystem::path& path);
 
-// A stored JSON object: nothing when the file is missing; nothing, after
-// keeping it aside, when it is there but cannot be read or is no JSON object.
-// `what` names the record in the log line ("users' riddles filters").
-std::optional<engine::Json> loadObjectKeptAside(const engine::Files& files, const Calendar& calendar,
-                                                const std::filesystem::path& path, const std::string& what);
+enum class JsonShape { Object, List };
+
+// A stored JSON document of the shape: nothing when the file is missing;
+// nothing, after keeping it aside, when it is there but cannot be read or is
+// not of that shape. `what` names the record in the log line ("users'
+// riddles filters").
+std::optional<engine::Json> loadKeptAside(const engine::Files& files, const Calendar& calendar,
+                                          const std::filesystem::path& path, const std::string& what, JsonShape shape);
+
+inline std::optional<engine::Json> loadObjectKeptAside(const engine::Files& files, const Calendar& calendar,
+                                                       const std::filesystem::path& path, const std::string& what) {
+    return loadKeptAside(files, calendar, path, what, JsonShape::Object);
+}
+
+// Keeps the file aside, logged with `what` and `why`, when it exists; for a
+// record that decodes but fails its own checks.
+void keepAsideAsUnreadable(const engine::Files& files, const Calendar& calendar, const std::filesystem::path& path,
+                           const std::string& what, const std::string& why);

@@ -6,7 +6,9 @@
 
 #include "lib/riddles/RiddleCodec.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -159,8 +161,8 @@ void OldRelease::updateToRelease28() const {
         settings = engine::Json{{"numberCategory", 1}, {"numberAlgorithm", 1}, {"actuality", false}};
     }
     settings["timeLevels"] = engine::Json::array();
-    // Fails, and writes nothing, when the folder "generate" does not exist.
-    saveDocument(settings, "generate/generationSettings.json");
+    // Nothing to write where the folder "generate" never was.
+    if (checkFile("generate")) saveDocument(settings, "generate/generationSettings.json");
 
     engine::log::info("Update28: start");
     for (int source = 1; source <= 57; ++source) {
@@ -192,10 +194,47 @@ void OldRelease::updateToRelease31() const {
     saveDocument(*record, "myData.json");
 }
 
+bool OldRelease::mergeKindSettings(const std::string& name, const engine::Json& incoming) const {
+    if (!checkFile(name)) return saveDocument(incoming, name);
+    auto settings = loadDocument(name);
+    if (!settings || !settings->is_object() ||
+        (settings->contains("timeLevels") && !(*settings)["timeLevels"].is_array())) {
+        engine::log::warn("Update: " + name + " does not decode to a kind settings file; left as it is");
+        return false;
+    }
+    bool changed = false;
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        if (settings->contains(it.key())) continue;
+        (*settings)[it.key()] = it.value();
+        changed = true;
+    }
+    engine::Json& list = (*settings)["timeLevels"];
+    for (const engine::Json& r : timeListOf(incoming)) {
+        const bool present = r.is_object() && r.contains("level") &&
+                             std::any_of(list.begin(), list.end(), [&](const engine::Json& e) {
+                                 return e.is_object() && e.contains("level") && e["level"] == r["level"];
+                             });
+        if (present) continue;
+        list.push_back(r);
+        changed = true;
+    }
+    return !changed || saveDocument(*settings, name);
+}
+
+void OldRelease::removeDocument(const std::string& name) const {
+    fs::path p = resolve(name, Base::Documents);
+    std::error_code ec;
+    if (!p.empty() && fs::remove(p, ec)) {
+        engine::log::info(name + " removed");
+    } else {
+        engine::log::info("Error removing file: " + name + ":" + (ec ? ec.message() : "not removed"));
+    }
+}
+
 void OldRelease::release46() const {
     createFolder("usersRiddles");
     createFolder("usersRiddles/riddles");
-    saveDocument(engine::Json{{"timeLevels", engine::Json::array()}}, "usersRiddles/settings.json");
+    mergeKindSettings("usersRiddles/settings.json", engine::Json{{"timeLevels", engine::Json::array()}});
 }
 
 void OldRelease::moveOldSaves() const {
@@ -221,8 +260,9 @@ void OldRelease::moveOldSaves() const {
             engine::log::info("Update51: skipped " + name + ": not a list of saved boards");
             continue;
         }
+        bool copied = false;
         if (id.size() <= 5) {
-            saveDocument(*list, "thematicRiddles/saves/" + name);
+            copied = saveDocument(*list, "thematicRiddles/saves/" + name);
         } else if (id.size() <= 10) {
             auto cut = cutLevel(engine::Json(id));
             if (!cut) {
@@ -233,12 +273,13 @@ void OldRelease::moveOldSaves() const {
                 if (!r.is_object() || !r.contains("level")) continue;
                 if (auto level = cutLevel(r["level"])) r["level"] = *level;
             }
-            saveDocument(*list, "symbolicRiddles/saves/" + name.substr(0, stem) + std::to_string(*cut) + ".json");
+            copied = saveDocument(*list, "symbolicRiddles/saves/" + name.substr(0, stem) + std::to_string(*cut) + ".json");
         } else if (id.size() <= 32) {
-            saveDocument(*list, "usersRiddles/saves/" + name);
+            copied = saveDocument(*list, "usersRiddles/saves/" + name);
         }
+        // The old file goes only once its copy is on the disk.
+        if (copied) removeDocument("savesRiddles/" + name);
     }
-    deleteContent("savesRiddles");
 }
 
 void OldRelease::moveOldGeneratedRiddles(const SourceTable& sources) const {
@@ -268,6 +309,7 @@ void OldRelease::moveOldGeneratedRiddles(const SourceTable& sources) const {
         data["level"] = *n;
         const std::string target = "symbolicRiddles/riddles/" + std::to_string(*n) + ".json";
         if (!saveDocument(*file, target)) continue;
+        removeDocument("generate/" + e.name);
 
         // Each value keeps the place of its name in the source riddle: the
         // entry of the same category with the same chooser index.
@@ -295,7 +337,7 @@ void OldRelease::moveOldGeneratedRiddles(const SourceTable& sources) const {
         saveDocument(*stored, target);
     }
     engine::Json settings = loadDocument("generate/generationSettings.json").value_or(engine::Json());
-    if (!settings.is_object()) settings = engine::Json{{"timeLevels", engine::Json::array()}};
+    if (!settings.is_object()) settings = engine::Json::object();
     engine::Json times = timeListOf(settings);
     for (engine::Json& r : times) {
         if (r.is_object() && r.contains("level")) {
@@ -303,8 +345,8 @@ void OldRelease::moveOldGeneratedRiddles(const SourceTable& sources) const {
         }
     }
     settings["timeLevels"] = std::move(times);
-    saveDocument(settings, "symbolicRiddles/settings.json");
-    deleteContent("generate");
+    if (mergeKindSettings("symbolicRiddles/settings.json", settings) && checkFile("generate/generationSettings.json"))
+        removeDocument("generate/generationSettings.json");
 }
 
 void OldRelease::updateToRelease51(const SourceTable& sources) const {
@@ -317,31 +359,70 @@ void OldRelease::updateToRelease51(const SourceTable& sources) const {
     for (const engine::Json& old : timeListOf(loadDocument("myData.json").value_or(engine::Json()))) {
         if (old.is_object()) times.push_back(timeRecordOf(old, std::nullopt));
     }
-    saveDocument(engine::Json{{"timeLevels", std::move(times)}}, "thematicRiddles/settings.json");
+    // The old list is emptied only once the kind's file holds its records.
+    if (!mergeKindSettings("thematicRiddles/settings.json", engine::Json{{"timeLevels", std::move(times)}})) return;
     if (auto record = loadDocument("myData.json"); record && record->is_object()) {
         (*record)["timeLevels"] = engine::Json::array();
         saveDocument(*record, "myData.json");
     }
 }
 
-void OldRelease::updateToRelease123() const {
-    copyFile("lib/usersRiddles/listUsersRiddles.json", Base::Resources, UsersRiddlesList, Base::Documents);
-    engine::Json list = loadDocument(UsersRiddlesList).value_or(engine::Json::array());
-    if (!list.is_array()) return;
+namespace {
+
+constexpr const char* ShippedUsersRiddlesList = "lib/usersRiddles/listUsersRiddles.json";
+
+// The riddle files of a users' riddle list, by the hashes of its entries.
+// The hash names files: only the exact form may reach a path.
+std::vector<std::string> listedRiddleFiles(const engine::Json& list) {
+    std::vector<std::string> out;
+    if (!list.is_array()) return out;
     for (const engine::Json& entry : list) {
         if (!entry.is_object() || !entry.contains("hash") || !entry["hash"].is_string()) continue;
         const std::string hash = entry["hash"].get<std::string>();
-        // The hash names files: only the exact form may reach a path.
         if (!riddles::isUsersRiddleHash(hash)) {
             engine::log::info("Update123: skipped an entry whose hash is not 32 hexadecimal characters");
             continue;
         }
-        copyFile("lib/usersRiddles/riddles/" + hash + ".json", Base::Resources, "usersRiddles/riddles/" + hash + ".json",
-                 Base::Documents);
+        out.push_back(hash + ".json");
     }
+    return out;
 }
 
-bool OldRelease::usersRiddlesListMissing() const { return !checkFile(UsersRiddlesList); }
+}  // namespace
+
+void OldRelease::updateToRelease123() const {
+    auto shipped = files_.readResource(ShippedUsersRiddlesList);
+    auto shippedList = shipped ? engine::parseJson(*shipped) : std::nullopt;
+    if (!shippedList || !shippedList->is_array()) {
+        engine::log::info("Update123: the users' riddles the program carries have no list");
+        return;
+    }
+    // The riddles first: a list on the disk is the mark that every riddle it
+    // names was copied. One already there is the player's and stays.
+    bool complete = true;
+    for (const std::string& file : listedRiddleFiles(*shippedList)) {
+        if (checkFile("usersRiddles/riddles/" + file)) continue;
+        if (copyFile("lib/usersRiddles/riddles/" + file, Base::Resources, "usersRiddles/riddles/" + file,
+                     Base::Documents) == CopyResult::Failed)
+            complete = false;
+    }
+    if (!complete) {
+        engine::log::info("Update123: not every users' riddle was copied; the list waits for the next start");
+        return;
+    }
+    if (!checkFile(UsersRiddlesList))
+        copyFile(ShippedUsersRiddlesList, Base::Resources, UsersRiddlesList, Base::Documents);
+}
+
+bool OldRelease::usersRiddlesListMissing() const {
+    auto list = loadDocument(UsersRiddlesList);
+    if (!list) return true;
+    for (const std::string& file : listedRiddleFiles(*list)) {
+        if (!checkFile("usersRiddles/riddles/" + file) && files_.resourceExists("lib/usersRiddles/riddles/" + file))
+            return true;
+    }
+    return false;
+}
 
 ReleaseMigrations ReleaseMigrations::of(const OldRelease& o, OldRelease::SourceTable sources) {
     return {[&o] { o.updateToRelease31(); }, [&o] { o.release46(); },

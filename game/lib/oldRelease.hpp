@@ -68,21 +68,36 @@ public:
     void updateToRelease28() const;
     // 31: every legacy thematic time record becomes solved.
     void updateToRelease31() const;
-    // 46: the users' riddles folders and their empty kind settings file.
+    // 46: the users' riddles folders and their kind settings file, created
+    // empty when missing (an existing one is kept as it is).
     void release46() const;
     // 51: the old saves, generated riddles and times move into the folders of
     // the riddle kinds; `sources` completes the moved riddles' category tables.
+    // Times join what the kinds' settings files hold. Each old file is removed,
+    // and the old times are emptied, only once its copy was written.
     void updateToRelease51(const SourceTable& sources) const;
     // 123: the users' riddles the program carries are copied into the
-    // documents folder (list first, then one file per listed hash).
+    // documents folder: first every listed riddle file that is missing there,
+    // then, once they all are, the list. Since the list is written last, a
+    // start that finds it still completes any listed file that is missing.
     void updateToRelease123() const;
-    // Whether the users' riddle list is missing from the documents folder.
+    // Whether the users' riddles the program carries need installing: the
+    // list is missing from the documents folder, or a riddle it names is.
     bool usersRiddlesListMissing() const;
 
 private:
     std::filesystem::path resolve(const std::string& name, Base base) const;
     std::optional<engine::Json> loadDocument(const std::string& name) const;
     bool saveDocument(const engine::Json& value, const std::string& name) const;
+    // Joins `incoming` (a kind settings object) into the kind settings file
+    // `name`: a missing file is written as `incoming`; an existing one keeps
+    // every key and time record it holds, gains the keys it lacks and the
+    // time records of levels it has none of; one that does not decode (or
+    // whose list is not a list) is left alone. True when the file holds what
+    // came in afterwards.
+    bool mergeKindSettings(const std::string& name, const engine::Json& incoming) const;
+    // Removes one file of the documents folder, logged.
+    void removeDocument(const std::string& name) const;
     void moveOldSaves() const;
     void moveOldGeneratedRiddles(const SourceTable& sources) const;
     const engine::Files& files_;

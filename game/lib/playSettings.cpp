@@ -26,10 +26,6 @@ void readMs(const Json& r, const char* key, std::int64_t& field) {
     field = std::stoll(s);
 }
 
-void readCount(const Json& r, const char* key, std::int64_t& field) {
-    field = std::max<std::int64_t>(0, settings::readInt(r, key, field));
-}
-
 }  // namespace
 
 PlaySettings PlaySettings::read(const Json& r) {
@@ -42,8 +38,8 @@ PlaySettings PlaySettings::read(const Json& r) {
     s.symbolicHint = static_cast<int>(settings::readInt(r, "symbolicHint", s.symbolicHint));
     s.valuesList = static_cast<int>(settings::readInt(r, "valuesList", s.valuesList));
     readBool(r, "checkboxForDisableValue", s.checkboxForDisableValue);
-    readCount(r, settings::balanceKey(settings::Balance::Bonus), s.countBonus);
-    readCount(r, settings::balanceKey(settings::Balance::PDF), s.countPDF);
+    s.countBonus = settings::storedBalance(r, settings::Balance::Bonus);
+    s.countPDF = settings::storedBalance(r, settings::Balance::PDF);
     readBool(r, "checkAllHintsAndUpdateDisableValues", s.checkAllHintsAndUpdateDisableValues);
     readBool(r, "showShortCorrectResult", s.showShortCorrectResult);
     readBool(r, "sortMasTwoSolver", s.sortMasTwoSolver);

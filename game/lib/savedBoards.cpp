@@ -1,5 +1,7 @@
 #include "lib/savedBoards.hpp"
 
+#include "lib/keepAside.hpp"
+
 #include <engine/log.hpp>
 #include <engine/utf8.hpp>
 
@@ -17,17 +19,11 @@ std::string saveRowText(const LevelKey& level, const std::string& date, const st
     return "Level " + text.substr(0, bytes) + " | " + date + tail;
 }
 
-SavedBoards::SavedBoards(const engine::Files& files, std::filesystem::path savesDir, LevelKey level)
-    : files_(files), dir_(std::move(savesDir)), level_(std::move(level)) {}
+SavedBoards::SavedBoards(const engine::Files& files, Calendar calendar, std::filesystem::path savesDir, LevelKey level)
+    : files_(files), calendar_(std::move(calendar)), dir_(std::move(savesDir)), level_(std::move(level)) {}
 
 Json SavedBoards::readList(const std::filesystem::path& file) const {
-    auto json = files_.loadJson(file);
-    if (!json) return Json::array();
-    if (!json->is_array()) {
-        engine::log::warn("saved boards file is not a list, read as empty: " + file.string());
-        return Json::array();
-    }
-    return *json;
+    return loadKeptAside(files_, calendar_, file, "saved boards", JsonShape::List).value_or(Json::array());
 }
 
 std::optional<SavedBoardRecord> SavedBoards::check(const Json& record, const std::filesystem::path& file) const {

@@ -7,6 +7,7 @@
 // atomic, and a failed write leaves the old file.
 #pragma once
 
+#include "lib/calendar.hpp"
 #include "lib/play/boardState.hpp"
 
 #include <engine/files.hpp>
@@ -29,7 +30,9 @@ class SavedBoards {
 public:
     // `savesDir` is the kind's saves folder (absolute); the level's form was
     // checked when the key was made, so it can stand in a file name.
-    SavedBoards(const engine::Files& files, std::filesystem::path savesDir, LevelKey level);
+    // A file that does not decode is kept aside (dated by `calendar`) and
+    // read as an empty list, so the next save does not destroy it.
+    SavedBoards(const engine::Files& files, Calendar calendar, std::filesystem::path savesDir, LevelKey level);
 
     std::filesystem::path autosaveFile() const { return dir_ / ("autosave" + level_.text() + ".json"); }
     std::filesystem::path savesFile() const { return dir_ / ("save" + level_.text() + ".json"); }
@@ -59,6 +62,7 @@ private:
     std::optional<SavedBoardRecord> check(const engine::Json& record, const std::filesystem::path& file) const;
 
     const engine::Files& files_;
+    Calendar calendar_;
     std::filesystem::path dir_;
     LevelKey level_;
 };

@@ -5,6 +5,8 @@
 
 #include <engine/log.hpp>
 
+#include <algorithm>
+
 using engine::Json;
 
 namespace settings {
@@ -13,8 +15,9 @@ namespace {
 
 bool isBool(const Json& v) { return v.is_boolean(); }
 bool isWhole(const Json& v) { return v.is_number_integer(); }
-bool isWholeNonNegative(const Json& v) {
-    return v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+bool isBalance(const Json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(MaxBalance);
+    return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= MaxBalance;
 }
 bool isOneToThree(const Json& v) {
     return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= 3;
@@ -38,7 +41,7 @@ bool missingOrEmpty(const Json& r, const std::string& key) {
 }
 
 void logWrong(const std::string& key, const Json& value) {
-    engine::log::warn("settings: " + key + "=" + value.dump(-1, ' ', false, Json::error_handler_t::replace) +
+    engine::log::warn("settings: " + key + "=" + engine::log::cut(value.dump(-1, ' ', false, Json::error_handler_t::replace)) +
                       " is not a valid value; repaired");
 }
 
@@ -123,9 +126,18 @@ Json firstRunDefaults(const std::string& language, const std::string& recorderPa
 }
 
 void applyRepairs(Json& r, const RepairContext& context) {
-    repairKey(r, "countCoins", isWholeNonNegative, 100, true);
-    repairKey(r, "countBonus", isWholeNonNegative, 3, true);
-    repairKey(r, "countPDF", isWholeNonNegative, 3, true);
+    // A balance above the maximum is cut to it rather than reset: the player
+    // keeps as much as a balance may hold.
+    for (Balance b : {Balance::Coins, Balance::Bonus, Balance::PDF}) {
+        const char* key = balanceKey(b);
+        if (!isMissing(r, key) && r[key].is_number_integer() && !isBalance(r[key]) && storedBalance(r, b) == MaxBalance) {
+            logWrong(key, r[key]);
+            r[key] = MaxBalance;
+        }
+    }
+    repairKey(r, "countCoins", isBalance, 100, true);
+    repairKey(r, "countBonus", isBalance, 3, true);
+    repairKey(r, "countPDF", isBalance, 3, true);
     repairKey(r, "musicOn", isBool, true, true);
     repairKey(r, "idMessageLast", isWhole, 0, true);
     repairKey(r, "autosave", isBool, true, true);
@@ -190,17 +202,21 @@ const char* balanceKey(Balance b) {
 
 }  // namespace settings
 
-namespace {
+namespace settings {
 
-std::int64_t storedBalance(const Json& record, settings::Balance b) {
-    auto it = record.find(settings::balanceKey(b));
+std::int64_t storedBalance(const Json& record, Balance b) {
+    if (!record.is_object()) return 0;
+    auto it = record.find(balanceKey(b));
     if (it == record.end()) return 0;
-    if (it->is_number_unsigned()) return static_cast<std::int64_t>(it->get<std::uint64_t>());
-    if (it->is_number_integer() && it->get<std::int64_t>() >= 0) return it->get<std::int64_t>();
+    // An unsigned number is read as one: above the int64 range it would wrap to a negative.
+    if (it->is_number_unsigned()) return static_cast<std::int64_t>(std::min<std::uint64_t>(it->get<std::uint64_t>(), MaxBalance));
+    if (it->is_number_integer()) return std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, MaxBalance);
     return 0;
 }
 
-}  // namespace
+}  // namespace settings
+
+using settings::storedBalance;
 
 SettingsRecord::StartRead SettingsRecord::readAtStart() const {
     StartRead out;
@@ -241,7 +257,10 @@ bool SettingsRecord::save(const Json& record) const { return files_.saveJson(pat
 bool SettingsRecord::update(const std::function<void(Json&)>& change) const {
     auto record = load();
     if (!record) {
-        engine::log::warn("settings: the record could not be read; the change is not written");
+        // A missing record most often is one that could not be written at start.
+        engine::log::warn(files_.exists(path()) ? "settings: the record does not decode; the change is not written"
+                                                : "settings: there is no settings record (it could not be written); "
+                                                  "the change is not written");
         return false;
     }
     change(*record);
@@ -261,7 +280,8 @@ std::optional<std::int64_t> SettingsRecord::credit(settings::Balance b, std::int
     if (amount < 0) return std::nullopt;
     auto record = load();
     if (!record) return std::nullopt;
-    const std::int64_t now = storedBalance(*record, b) + amount;
+    // Both are within 0 and MaxBalance, so the sum cannot overflow.
+    const std::int64_t now = std::min(storedBalance(*record, b) + std::min(amount, settings::MaxBalance), settings::MaxBalance);
     (*record)[settings::balanceKey(b)] = now;
     if (!save(*record)) return std::nullopt;
     return now;

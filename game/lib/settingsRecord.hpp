@@ -58,6 +58,13 @@ enum class Balance { Coins, Bonus, PDF };
 // "countCoins", "countBonus", "countPDF".
 const char* balanceKey(Balance b);
 
+// Every balance stays within 0 and this: far more than a player can earn,
+// and far from where adding a reward could overflow.
+inline constexpr std::int64_t MaxBalance = 1'000'000'000;
+// A balance as `record` holds it: 0 when missing or not a whole number >= 0,
+// MaxBalance when above it.
+std::int64_t storedBalance(const engine::Json& record, Balance b);
+
 }  // namespace settings
 
 class SettingsRecord {
@@ -85,10 +92,10 @@ public:
     bool update(const std::function<void(engine::Json&)>& change) const;
     bool set(const std::string& key, engine::Json value) const;
 
-    // The balance as stored now (0 when missing or not a whole number >= 0).
+    // The balance as stored now (storedBalance of the record on the disk).
     std::int64_t balance(settings::Balance b) const;
-    // Adds `amount` (>= 0) to the stored balance; the new balance, or nothing
-    // when the record could not be read or written.
+    // Adds `amount` (>= 0) to the stored balance, which stops at MaxBalance;
+    // the new balance, or nothing when the record could not be read or written.
     std::optional<std::int64_t> credit(settings::Balance b, std::int64_t amount) const;
     // Takes `amount` (>= 0) from the stored balance when it holds that much;
     // false when it does not (nothing changes) or on a failed read or write.

@@ -17,8 +17,10 @@ riddles::Result<Sklets> Sklets::fromJson(const engine::Json& json) {
     return list;
 }
 
-Sklets Sklets::load(const engine::Files& files) {
-    return loadResourceTable<Sklets>(files, ResourceName, "no static symbolic riddles");
+Sklets Sklets::load(const engine::Files& files) { return load(files, ResourceName, "no static symbolic riddles"); }
+
+Sklets Sklets::load(const engine::Files& files, const char* resourceName, const char* absent) {
+    return loadResourceTable<Sklets>(files, resourceName, absent);
 }
 
 const riddles::RiddleModel* Sklets::entry(int level) const {

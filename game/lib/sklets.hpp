@@ -24,6 +24,9 @@ public:
     // Reads and checks the shipped list; an absent or bad list gives an empty
     // one and a log line.
     static Sklets load(const engine::Files& files);
+    // The same for another skeleton list resource; `absent` says in the log
+    // what a missing or bad list means ("no skeletons to play").
+    static Sklets load(const engine::Files& files, const char* resourceName, const char* absent);
 
     int count() const { return static_cast<int>(models_.size()); }
     // Entry L (1..count()), nothing out of range.

@@ -80,10 +80,9 @@ Stored readStored(const StaticAssemblyContext& c, int level) {
 }
 
 // Wording for the rows of a riddle whose hints cannot all be sentences.
-std::string fallbackHint(const riddles::Condition& condition, const riddles::CategoryTable& table, int number, int level,
-                         const std::string& why) {
-    engine::log::warn("static symbolic riddle " + std::to_string(level) + ", hint " + hintNumber(number) + ": " + why +
-                      "; shown as its notation");
+std::string fallbackHint(const riddles::Condition& condition, const riddles::CategoryTable& table, int number,
+                         const std::string& riddle, const std::string& why) {
+    engine::log::warn(riddle + ", hint " + hintNumber(number) + ": " + why + "; shown as its notation");
     return hintNumber(number) + ". " + play::symbolicNotation(condition, table);
 }
 
@@ -91,21 +90,26 @@ std::string askedName(const riddles::Condition& condition, const riddles::Catego
     return riddles::resolveItem(table, condition.attribute1, condition.value1).name + "? ";
 }
 
-ConditionTexts sentenceTexts(const riddles::CategoryTable& table, const riddles::SentencePatterns& patterns, int level) {
+}  // namespace
+
+ConditionTexts sentenceTexts(const riddles::CategoryTable& table, const riddles::SentencePatterns& patterns,
+                             const std::string& riddle) {
     const humanReadableText::LogSink log = [](const std::string& line) { engine::log::info(line); };
-    return {[&table, &patterns, log, level](const riddles::Condition& c) {
+    return {[&table, &patterns, log, riddle](const riddles::Condition& c) {
                 auto made = humanReadableText::question(c, table, patterns, log);
                 if (made && !made.value().empty()) return made.value() + "? ";
-                engine::log::warn("static symbolic riddle " + std::to_string(level) + ", question: " +
-                                  (made ? std::string("no sentence") : made.error()) + "; its value is named");
+                engine::log::warn(riddle + ", question: " + (made ? std::string("no sentence") : made.error()) +
+                                  "; its value is named");
                 return askedName(c, table);
             },
-            [&table, &patterns, log, level](const riddles::Condition& c, int number) {
+            [&table, &patterns, log, riddle](const riddles::Condition& c, int number) {
                 auto made = humanReadableText::sentence(c, table, patterns, log);
                 if (made && !made.value().empty()) return hintNumber(number) + ". " + made.value();
-                return fallbackHint(c, table, number, level, made ? "no sentence" : made.error());
+                return fallbackHint(c, table, number, riddle, made ? "no sentence" : made.error());
             }};
 }
+
+namespace {
 
 ConditionTexts templateTexts(const riddles::CategoryTable& table, const Templater& templater, int level) {
     return {[&table, &templater, level](const riddles::Condition& c) {
@@ -118,11 +122,17 @@ ConditionTexts templateTexts(const riddles::CategoryTable& table, const Template
             [&table, &templater, level](const riddles::Condition& c, int number) {
                 const std::string made = templater.getHint(c, table);
                 if (!made.empty()) return hintNumber(number) + ". " + made;
-                return fallbackHint(c, table, number, level, "the template has no wording for it");
+                return fallbackHint(c, table, number, "static symbolic riddle " + std::to_string(level),
+                                    "the template has no wording for it");
             }};
 }
 
 }  // namespace
+
+RowLabels rowLabels(const AppContext& app) {
+    return {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
+            app.languages.getTextByLanguage("riddle", "hints")};
+}
 
 StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater) {
     engine::Runtime& rt = app.runtime;
@@ -133,8 +143,7 @@ StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& template
             templater,
             rt.random(),
             app.thisLanguage.value_or(""),
-            {app.languages.getTextByLanguage("riddle", "riddle"), app.languages.getTextByLanguage("riddle", "question"),
-             app.languages.getTextByLanguage("riddle", "hints")},
+            rowLabels(app),
             app.constants.countRiddles,
             app.constants.countColumnsMax,
             app.constants.countTemplateRiddles};
@@ -225,7 +234,7 @@ riddles::Result<riddles::RiddleRecord> assembleStatic(details::DetailsParams& pa
         const riddles::SentencePatterns patterns = from.record.generateTexts.value_or(riddles::SentencePatterns{});
         a.flagGenerateTexts = patterns.flagGenerateTexts.value_or(false);
         a.record.data = assembleRows(id, introduction, c.labels, *model,
-                                     *a.flagGenerateTexts ? sentenceTexts(table, patterns, level) : numbersOnly(table));
+                                     *a.flagGenerateTexts ? sentenceTexts(table, patterns, "static symbolic riddle " + std::to_string(level)) : numbersOnly(table));
     }
     a.id = id;
     a.level = level;

@@ -54,6 +54,9 @@ struct StaticAssemblyContext {
     int countTemplateRiddles = 4;
 };
 
+// The rows' texts above the hints in the interface language.
+RowLabels rowLabels(const AppContext& app);
+
 // The game's own sources, current language and row texts, with `templater`.
 StaticAssemblyContext staticAssemblyContext(AppContext& app, Templater& templater);
 
@@ -78,6 +81,13 @@ std::vector<users::ListEntry> usersRiddleList(const engine::Files& files);
 // none yet. Fails only when the thematic riddle cannot be read.
 riddles::Result<SourceRiddle> loadSource(SourceType type, int number, int level, const StaticAssemblyContext& context,
                                          int thematicFallback = 1);
+
+// Rows built by the hint-sentence builder from `patterns` over `table`; a
+// condition it cannot word reads its number and its notation, and a log line
+// naming `riddle` ("static symbolic riddle 7") says why. `table` and
+// `patterns` must outlive the texts.
+ConditionTexts sentenceTexts(const riddles::CategoryTable& table, const riddles::SentencePatterns& patterns,
+                             const std::string& riddle);
 
 // Assembles static symbolic riddle `params.level`, writes its stored record
 // and the settings' template association, and sets `params.countColumns`

@@ -1,5 +1,7 @@
 #include "lib/timeRecords.hpp"
 
+#include "lib/keepAside.hpp"
+
 #include <engine/log.hpp>
 
 namespace play {
@@ -33,13 +35,7 @@ Json encodeTimeRecord(const TimeRecord& r) {
 }
 
 Json KindSettingsFile::load() const {
-    auto json = files_.loadJson(path_);
-    if (!json) return Json::object();
-    if (!json->is_object()) {
-        engine::log::warn("kind settings file is not an object, read as empty: " + path_.string());
-        return Json::object();
-    }
-    return *json;
+    return loadObjectKeptAside(files_, calendar_, path_, "time records").value_or(Json::object());
 }
 
 namespace {

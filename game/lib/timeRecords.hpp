@@ -11,6 +11,7 @@
 //   not completed, not solved      -> {level, S, false}
 #pragma once
 
+#include "lib/calendar.hpp"
 #include "lib/play/levelKey.hpp"
 
 #include <engine/files.hpp>
@@ -37,7 +38,10 @@ engine::Json encodeTimeRecord(const TimeRecord& record);
 // which every write keeps.
 class KindSettingsFile {
 public:
-    KindSettingsFile(const engine::Files& files, std::filesystem::path path) : files_(files), path_(std::move(path)) {}
+    // A file that does not decode is kept aside (dated by `calendar`) and
+    // read as empty, so the next write does not destroy it.
+    KindSettingsFile(const engine::Files& files, Calendar calendar, std::filesystem::path path)
+        : files_(files), calendar_(std::move(calendar)), path_(std::move(path)) {}
 
     // The first record of the level; nothing when the file, the list or the
     // record is missing, or the record does not pass its check (logged).
@@ -50,6 +54,7 @@ public:
 private:
     engine::Json load() const;
     const engine::Files& files_;
+    Calendar calendar_;
     std::filesystem::path path_;
 };
 

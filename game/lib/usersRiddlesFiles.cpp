@@ -29,13 +29,8 @@ std::optional<double> contentPosition(const Json& settings) {
 }
 
 std::vector<ListEntry> UsersRiddlesFiles::loadList() const {
-    const auto path = files_.documentsPath(ListFile);
-    if (!files_.exists(path)) return {};
-    auto list = files_.loadJson(path);
-    if (!list) {
-        engine::log::warn("usersRiddles: " + path.string() + " does not decode; the list is empty");
-        return {};
-    }
+    auto list = loadKeptAside(files_, calendar_, files_.documentsPath(ListFile), "usersRiddles list", JsonShape::List);
+    if (!list) return {};
     DecodedList decoded = decodeList(*list);
     for (const std::string& p : decoded.problems) engine::log::warn("usersRiddles: " + std::string(ListFile) + ": " + p);
     return std::move(decoded.entries);

@@ -134,7 +134,7 @@ void Levels::buildTile(int number, int slot) {
 
     // The time record of the kind: its seconds, and the stamp once solved.
     const std::string folder = levels::kindInfo(kind_).folder;
-    const play::KindSettingsFile kindSettings(rt.files(), rt.files().documentsPath(folder + "settings.json"));
+    const play::KindSettingsFile kindSettings(rt.files(), app_.calendar, rt.files().documentsPath(folder + "settings.json"));
     const std::optional<play::TimeRecord> record = kindSettings.find(play::LevelKey::number(number).value());
     const int seconds = record ? record->seconds : 0;
     const bool complited = record && record->complited;

@@ -54,7 +54,7 @@ void LoadSaveRiddle::create(const std::any& params) {
     const play::RiddleKind kind = play::riddleKindOf(params_);
     if (kind == play::RiddleKind::None) engine::log::warn("scenes.loadSaveRiddle: no riddle kind; saves go to the documents folder");
     const std::string dir = play::kindFolders(kind).dirSaves;
-    saves_ = std::make_unique<play::SavedBoards>(rt.files(), rt.files().documentsPath(dir), params_.level);
+    saves_ = std::make_unique<play::SavedBoards>(rt.files(), app_.calendar, rt.files().documentsPath(dir), params_.level);
 
     engine::Display& display = rt.display();
     const engine::ScreenBounds& screen = rt.screen();

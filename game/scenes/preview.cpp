@@ -33,7 +33,7 @@ void Preview::show(engine::ScenePhase phase, const std::any&) {
             // Consent to personalised adverts is assumed until the player answers.
             if (!record.contains("gdprResult") || !record["gdprResult"].is_boolean()) record["gdprResult"] = true;
         });
-        if (!written) engine::log::warn("preview: the settings record could not be read; gdprResult is not supplied");
+        if (!written) engine::log::warn("preview: gdprResult could not be stored in the settings record");
         engine::SceneOptions o;
         o.effect = engine::SceneEffect::Fade;
         o.time = config::SceneFadeMs;

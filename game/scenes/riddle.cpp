@@ -55,8 +55,8 @@ void Riddle::create(const std::any& params) {
     if (kind_ == play::RiddleKind::None)
         engine::log::warn("===== Не переданы параметры для определения каталога сохранения загадок =====");
     engine::Files& files = runtime().files();
-    saves_ = std::make_unique<play::SavedBoards>(files, files.documentsPath(folders_.dirSaves), params_->level);
-    kindSettings_ = std::make_unique<play::KindSettingsFile>(files, files.documentsPath(folders_.dirSettings + "settings.json"));
+    saves_ = std::make_unique<play::SavedBoards>(files, app_.calendar, files.documentsPath(folders_.dirSaves), params_->level);
+    kindSettings_ = std::make_unique<play::KindSettingsFile>(files, app_.calendar, files.documentsPath(folders_.dirSettings + "settings.json"));
     steps_ = std::make_unique<play::StepsRiddle>(files, files.documentsPath("stepsRiddle.json"));
     countColumns_ = std::clamp(params_->countColumns, 1, 5);
 
@@ -179,7 +179,7 @@ std::optional<play::BoardState> Riddle::initSettings() {
     restoredSeconds_ = 0;
     auto record = saves_->restoreAutosave();
     if (!record) return std::nullopt;
-    play::KindSettingsFile times(runtime().files(), runtime().files().documentsPath(play::restoreSettingsFile(kind_)));
+    play::KindSettingsFile times(runtime().files(), app_.calendar, runtime().files().documentsPath(play::restoreSettingsFile(kind_)));
     if (auto time = times.find(params_->level)) restoredSeconds_ = time->seconds;
     return std::move(record->board);
 }

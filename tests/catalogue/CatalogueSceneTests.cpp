@@ -161,10 +161,10 @@ TEST_F(Catalogue, ADragThatBeginsOnATileTurnsThePageAndOpensNothing) {
 TEST_F(Catalogue, TilesShowTimesAndStampsOfTheirKind) {
     boot();
     const engine::Files& files = game->rt().files();
-    const play::KindSettingsFile thematic(files, files.documentsPath("thematicRiddles/settings.json"));
+    const play::KindSettingsFile thematic(files, Calendar::system(), files.documentsPath("thematicRiddles/settings.json"));
     thematic.write(*play::LevelKey::number(2), 95, false);
     thematic.write(*play::LevelKey::number(3), 3725, true);
-    const play::KindSettingsFile symbolic(files, files.documentsPath("symbolicRiddles/settings.json"));
+    const play::KindSettingsFile symbolic(files, Calendar::system(), files.documentsPath("symbolicRiddles/settings.json"));
     symbolic.write(*play::LevelKey::number(2), 61, true);
     openThematic();
     EXPECT_EQ(game->text("levelTileTime1"), "00:00:00");
@@ -260,7 +260,7 @@ TEST_F(Catalogue, TeaserMarksTheRiddlesTheLanguageLacks) {
 TEST_F(Catalogue, ATileTapOpensItsDetailsWithItsKindAndStamp) {
     boot();
     const engine::Files& files = game->rt().files();
-    play::KindSettingsFile(files, files.documentsPath("thematicRiddles/settings.json"))
+    play::KindSettingsFile(files, Calendar::system(), files.documentsPath("thematicRiddles/settings.json"))
         .write(*play::LevelKey::number(4), 10, true);
     openThematic();
     game->tap("levelTileCard4");

@@ -92,7 +92,7 @@ TEST(Road, FromTheMenuIntoARiddleAndBackToItsSolvedTile) {
     ASSERT_EQ(rt.scenes().overlayName(), "scenes.result");
 
     const auto time =
-        play::KindSettingsFile(rt.files(), rt.files().documentsPath("thematicRiddles/settings.json"))
+        play::KindSettingsFile(rt.files(), Calendar::system(), rt.files().documentsPath("thematicRiddles/settings.json"))
             .find(*play::LevelKey::number(Level));
     ASSERT_TRUE(time);
     EXPECT_TRUE(time->complited);

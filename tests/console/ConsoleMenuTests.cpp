@@ -63,14 +63,15 @@ TEST(ConsoleMenu, TheStepSwitchLastsForTheRunAndColoursItsLabel) {
     EXPECT_EQ(labelColour(g), Red);
 }
 
-TEST(ConsoleMenu, ButtonsOpenTheirScreensOrSayTheyAreInDevelopment) {
+TEST(ConsoleMenu, ButtonsOpenTheirScreens) {
     rig::TempDir documents("documents");
     rig::Game g(resources(), documents.path());
     g.start();
     const struct {
         const char* button;
         const char* screen;
-    } wired[] = {{"consoleSolverButton", "excludeFiles.apk.scenes.consoleSolverRiddleSettings"},
+    } wired[] = {{"consoleGeneratorButton", "excludeFiles.apk.scenes.consoleGeneratorSklets"},
+                 {"consoleSolverButton", "excludeFiles.apk.scenes.consoleSolverRiddleSettings"},
                  {"consoleVideoButton", "excludeFiles.apk.scenes.consoleVideoRecordingSettings"},
                  {"consoleTranslatorButton", "excludeFiles.apk.scenes.consoleTranslator"}};
     for (const auto& w : wired) {
@@ -82,12 +83,6 @@ TEST(ConsoleMenu, ButtonsOpenTheirScreensOrSayTheyAreInDevelopment) {
         g.host().advance(200);
         EXPECT_EQ(g.current(), "scenes.menu");
     }
-
-    openConsole(g);
-    // The generator comes later.
-    g.tap("consoleGeneratorButton");
-    EXPECT_EQ(g.current(), ConsoleFunctional::Name);
-    EXPECT_EQ(g.shownTextsNamed("consoleMessage"), std::vector<std::string>{"In the process of development"});
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ protected:
         request.url = server_.url(path);
         request.connectTimeoutMs = 2000;
         request.timeoutMs = 3000;
+        request.maxResponseBytes = 4 * 1024 * 1024;
         return request;
     }
 
@@ -293,6 +294,7 @@ TEST_F(HttpLoopback, FailedTransferLeavesTheFileAlone) {
     HttpRequest request;
     request.url = loopback::url(loopback::refusedPort(), "/reply");
     request.responseFile = target.string();
+    request.maxResponseBytes = 1024;
 
     const HttpEvent ended = run(request).last();
     EXPECT_TRUE(ended.isError);
@@ -306,12 +308,14 @@ TEST_F(HttpLoopback, AReplyLargerThanItsLimitIsAnErrorAndSavesNothing) {
         const char* path;
         std::int64_t limit;
         bool fits;
+        const char* error = "larger than";
     };
     const std::vector<Case> cases = {
         {"all at once, over the limit", "/large", 64 * 1024, false},
         {"arriving in parts, over the limit", "/chunked", ChunkedSize / 2, false},
         {"exactly the limit", "/large", 256 * 1024, true},
-        {"no limit", "/large", 0, true},
+        // Every caller must say how large a reply it takes.
+        {"no maximum set", "/large", 0, false, "no maximum reply size is set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +331,7 @@ TEST_F(HttpLoopback, AReplyLargerThanItsLimitIsAnErrorAndSavesNothing) {
         if (c.fits) {
             EXPECT_EQ(readFile(target).size(), 256u * 1024u);
         } else {
-            EXPECT_NE(ended.errorText.find("larger than"), std::string::npos) << ended.errorText;
+            EXPECT_NE(ended.errorText.find(c.error), std::string::npos) << ended.errorText;
             EXPECT_EQ(readFile(target), "old contents");
             EXPECT_EQ(folderNames(folder_), std::vector<std::string>{"reply.txt"});
             for (const HttpEvent& e : recorder.events) EXPECT_LE(e.bytesTransferred, c.limit);
@@ -368,6 +372,7 @@ TEST_F(HttpLoopback, CancelledRequestIsNeverHeardFromAgain) {
     loopback::Silent silent;
     HttpRequest request;
     request.url = loopback::url(silent.port(), "/never");
+    request.maxResponseBytes = 1024;
     request.timeoutMs = 200;  // would end with a time-out error if not cancelled
 
     Recorder recorder;
@@ -494,6 +499,7 @@ TEST(HttpFailures, EndWithAnErrorWithinTheirTimeOuts) {
         auto [peer, url] = c.peer();
         HttpRequest request;
         request.url = url;
+        request.maxResponseBytes = 1024;
         request.connectTimeoutMs = c.connectTimeoutMs;
         request.timeoutMs = c.timeoutMs;
         Recorder recorder;

@@ -76,6 +76,7 @@ TEST(HttpProbe, DeliversNoEventsOfOtherRequests) {
     loopback::Recorder recorder;
     engine::HttpRequest request;
     request.url = server.url("/");
+    request.maxResponseBytes = 1024;
     http->request(request, recorder.listener());
     EXPECT_TRUE(http->probe(server.url("/"), 1000).ok);
     EXPECT_TRUE(recorder.events.empty());

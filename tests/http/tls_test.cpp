@@ -22,6 +22,7 @@ loopback::Recorder get(engine::Http& http, const std::string& url, std::optional
     engine::HttpRequest request;
     request.url = url;
     request.timeoutMs = 3000;
+    request.maxResponseBytes = 1024 * 1024;
     request.trustedCaFile = std::move(ca);
     http.request(request, recorder.listener());
     EXPECT_TRUE(loopback::pollUntil(http, [&] { return recorder.ended(); }));

@@ -214,7 +214,7 @@ const FaultCase FaultCases[] = {
      }, "ko", "", "id", "field 1 is \"label\""},
     {"a key gone from every entry", [](auto& t) {
          for (auto& e : t) eraseKey(e["sceneBonus"], "RV");
-     }, "en", "", "", "200 keys, expected 201"},
+     }, "en", "", "", "202 keys, expected 203"},
     {"a key the rules name gone from every entry", [](auto& t) {
          for (auto& e : t) {
              eraseKey(e["sceneShop"], "rewardedInterstitialVideo");

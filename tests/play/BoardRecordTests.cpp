@@ -120,7 +120,8 @@ TEST(StepsRiddle, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     history.reset(sampleBoard(2));
     LogCapture log;
     EXPECT_FALSE(steps.write(history));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("could not write " + steps.path().string() + " (temporary file: No such file"));
+    EXPECT_TRUE(log.contains("undo history not written"));
 }
 
 // --- time records ---
@@ -156,7 +157,7 @@ TEST(TimeRecord, FileKeepsOtherKeysAndOtherLevels) {
     files.saveJson(path, Json{{"contentPositionAllRiddle", -120},
                               {"timeLevels", Json::array({Json{{"level", 3}, {"seconds", 50}, {"complited", true}},
                                                           Json{{"level", "3"}, {"seconds", 9}, {"complited", false}}})}});
-    play::KindSettingsFile kind(files, path);
+    play::KindSettingsFile kind(files, Calendar::system(), path);
     const auto three = *play::LevelKey::number(3);
     const auto four = *play::LevelKey::number(4);
     EXPECT_EQ(kind.find(three)->seconds, 50);
@@ -175,7 +176,7 @@ TEST(TimeRecord, MissingFileIsCreatedAndAMalformedRecordIsReplaced) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto path = dir.path() / "settings.json";
-    play::KindSettingsFile kind(files, path);
+    play::KindSettingsFile kind(files, Calendar::system(), path);
     const auto five = *play::LevelKey::number(5);
     ASSERT_TRUE(kind.write(five, 0, false));
     EXPECT_EQ(*files.loadJson(path), (Json{{"timeLevels", Json::array({Json{{"level", 5}, {"seconds", 0}, {"complited", false}}})}}));
@@ -197,7 +198,7 @@ TEST(TimeRecord, ARecordThatStaysAsStoredIsNotWrittenAgain) {
         std::filesystem::rename(from, to);
         return true;
     });
-    play::KindSettingsFile kind(files, dir.path() / "settings.json");
+    play::KindSettingsFile kind(files, Calendar::system(), dir.path() / "settings.json");
     const auto level = *play::LevelKey::number(9);
     ASSERT_TRUE(kind.write(level, 30, false));
     ASSERT_TRUE(kind.write(level, 30, false));
@@ -221,7 +222,7 @@ TEST(SavedBoards, AutosaveOverwritesOnlyTheFirstRecordAndRestoresIt) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
-    play::SavedBoards saves(files, dir.path(), level);
+    play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
     EXPECT_FALSE(saves.restoreAutosave());
     ASSERT_TRUE(saves.autosaving(saved(level, 2, "01/01/2024 10:00:00")));
     Json list = *files.loadJson(saves.autosaveFile());
@@ -245,7 +246,7 @@ TEST(SavedBoards, CorruptAutosaveIsIgnoredAndLogged) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
-    play::SavedBoards saves(files, dir.path(), level);
+    play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
     for (const std::string& text :
          {std::string("{not json"), std::string("{\"level\": 12}"),
           std::string("[{\"level\": 12, \"mas_index\": [1,2,3], \"riddleList\": []}]")}) {
@@ -261,7 +262,7 @@ TEST(SavedBoards, RowsAddLoadAndDelete) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto level = *play::LevelKey::hash("0123456789abcdef0123456789abcdef");
-    play::SavedBoards saves(files, dir.path(), level);
+    play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
     EXPECT_TRUE(saves.rows(true).empty());
     ASSERT_TRUE(saves.autosaving(saved(level, 2, "01/01/2024 10:00:00")));
     EXPECT_EQ(saves.addManual(saved(level, 3, "02/01/2024 11:00:00")), 1);
@@ -296,7 +297,7 @@ TEST(SavedBoards, ARecordOfAnotherLevelIsNotLoaded) {
     fixtures::TempFolder dir;
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
-    play::SavedBoards saves(files, dir.path(), level);
+    play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
     files.saveJson(saves.savesFile(), Json::array({encodeSavedBoardRecord(saved(*play::LevelKey::number(13), 2, "x"))}));
     LogCapture log;
     EXPECT_TRUE(saves.rows(false).empty());

@@ -222,7 +222,7 @@ TEST(Clock, ASolvedBoardIsNotPausedOrResumed) {
 // --- the saves overlay ---
 
 play::SavedBoards savesOf(fixtures::PlayHost& ph, int level) {
-    return play::SavedBoards(ph.files(), ph.files().documentsPath("thematicRiddles/saves/"), *play::LevelKey::number(level));
+    return play::SavedBoards(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/saves/"), *play::LevelKey::number(level));
 }
 
 void openSaves(fixtures::PlayHost& ph) {

@@ -4,6 +4,7 @@
 // the screen outliving it.
 #include "PlayHost.hpp"
 #include "session/PlayFixtures.hpp"
+#include "support/DeepJson.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "lib/savedBoards.hpp"
@@ -34,11 +35,11 @@ std::vector<int> hintMarksShown(const Riddle& r) {
 }
 
 play::SavedBoards savesOf(fixtures::PlayHost& ph, const play::LevelKey& level) {
-    return play::SavedBoards(ph.files(), ph.files().documentsPath("thematicRiddles/saves/"), level);
+    return play::SavedBoards(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/saves/"), level);
 }
 
 std::optional<play::TimeRecord> timeRecordOf(fixtures::PlayHost& ph, const play::LevelKey& level) {
-    return play::KindSettingsFile(ph.files(), ph.files().documentsPath("thematicRiddles/settings.json")).find(level);
+    return play::KindSettingsFile(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/settings.json")).find(level);
 }
 
 // Taps a cell and, in the chooser, the row of chooser index `index`.
@@ -323,6 +324,22 @@ TEST(PlayScreen, CorruptAutomaticRecordIsIgnoredAndLogged) {
     }
 }
 
+TEST(PlayScreen, FilesOfTheRiddleNestedDeeperThanTheBoundReadAsAbsent) {
+    const std::string tooDeep = testsupport::nestedArrays(engine::MaxJsonDepth + 1);
+    for (const char* file : {"thematicRiddles/settings.json", "thematicRiddles/saves/autosave5.json",
+                             "thematicRiddles/saves/save5.json"}) {
+        fixtures::PlayHost ph;
+        ASSERT_TRUE(ph.files().writeText(ph.files().documentsPath(file), tooDeep));
+        Riddle& r = ph.open(ph.thematic(5));
+        EXPECT_EQ(r.session().board().mas_index, std::vector<int>(25, 1)) << file;
+        EXPECT_EQ(ph.app().timers.secondsLeft, 0) << file;
+        // The riddle plays on and its records are written.
+        setCell(r, 1, 2);
+        ph.host().advance(100);
+        EXPECT_TRUE(savesOf(ph, *play::LevelKey::number(5)).restoreAutosave()) << file;
+    }
+}
+
 TEST(PlayScreen, AnAutomaticRecordOfAnotherRiddlesRowsStartsEmptyWithTheClockAtZero) {
     fixtures::PlayHost ph;
     auto params = ph.thematic(5);
@@ -331,7 +348,7 @@ TEST(PlayScreen, AnAutomaticRecordOfAnotherRiddlesRowsStartsEmptyWithTheClockAtZ
     board.mas_index[0] = correctIndex(params->riddleData, 1);
     board.riddleList.assign(params->riddleData.data.size() + 3, {true, false, 1});
     savesOf(ph, params->level).autosaving({params->level, board, 30, "d"});
-    play::KindSettingsFile(ph.files(), ph.files().documentsPath("thematicRiddles/settings.json")).write(params->level, 30, false);
+    play::KindSettingsFile(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/settings.json")).write(params->level, 30, false);
     Riddle& r = ph.open(params);
     EXPECT_EQ(r.session().board().mas_index, std::vector<int>(25, 1));
     EXPECT_EQ(ph.app().timers.secondsLeft, 0);
@@ -346,7 +363,7 @@ TEST(PlayScreen, ASolvedAutomaticRecordOpensTheResult120msAfterShowAndTheClockSt
     const auto cells = fixtures::boardOf(params->riddleData.categoryes, riddles::canonicalArrangement());
     solved.mas_index.assign(cells.begin(), cells.end());
     savesOf(ph, params->level).autosaving({params->level, solved, 40, "d"});
-    play::KindSettingsFile(ph.files(), ph.files().documentsPath("thematicRiddles/settings.json")).write(params->level, 40, true);
+    play::KindSettingsFile(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/settings.json")).write(params->level, 40, true);
     ph.rt().scenes().removeScene(Riddle::Name);
     engine::SceneOptions o;
     o.params = params;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestRecords.hpp"
+#include "support/DeepJson.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
@@ -125,6 +126,35 @@ TEST(LibraryRecordCodec, ReportsWhatIsWrong) {
         EXPECT_NE(decoded.error().find(tc.reason), std::string::npos) << decoded.error();
     }
     EXPECT_FALSE(decodeLibraryRecordText("{\"data\": ["));
+}
+
+TEST(JsonTextNesting, TextsDeeperThanTheBoundAreRefused) {
+    using testsupport::nestedArrays;
+    using testsupport::nestedObjects;
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nestedArrays(MaxJsonTextDepth), true},
+        {nestedObjects(MaxJsonTextDepth), true},
+        {nestedArrays(MaxJsonTextDepth + 1), false},
+        {nestedObjects(MaxJsonTextDepth + 1), false},
+        {nestedObjects(100000), false},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parseJsonText(c.text);
+        EXPECT_EQ(parsed.ok(), c.parses) << c.text.size();
+        if (parsed) {
+            EXPECT_EQ(writeJsonText(parsed.value()), writeJsonText(json::parse(c.text)));
+        } else if (!c.parses) {
+            EXPECT_NE(parsed.error().find("nested deeper"), std::string::npos);
+        }
+    }
+    // A record whose unknown key holds a value too deep is no record.
+    json r = testrecords::record(testrecords::uniqueConditions());
+    r["extra"] = json::parse(nestedArrays(MaxJsonTextDepth));
+    EXPECT_FALSE(decodeLibraryRecordText(writeJsonText(r)));
 }
 
 TEST(UsersRiddleFileCodec, RoundTripAndHash) {

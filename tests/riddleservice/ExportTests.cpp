@@ -177,6 +177,7 @@ TEST(RiddleService, ThePdfServedForOkIsAValidPdf) {
     // Fetched as a browser would, with the engine's client.
     engine::HttpRequest get;
     get.url = o.opened[0];
+    get.maxResponseBytes = 16 * 1024 * 1024;
     std::optional<engine::HttpEvent> reply;
     g.rt().http().request(get, [&](const engine::HttpEvent& e) {
         if (e.phase == engine::HttpPhase::Ended) reply = e;

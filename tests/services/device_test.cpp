@@ -1,5 +1,7 @@
 #include "test_support.hpp"
 
+#include "support/DeepJson.hpp"
+
 #include <engine/device.hpp>
 #include <engine/files.hpp>
 #include <engine/native.hpp>
@@ -97,7 +99,8 @@ TEST_F(InstallationTest, TheLocaleIdentifierAndTheSystemComeWithTheFacts) {
 }
 
 TEST_F(InstallationTest, BadUserFileIsLoggedAndIgnored) {
-    for (const char* bad : {"{\"device\": {\"model\": ", "[1, 2]", ""}) {
+    for (const std::string& bad : {std::string("{\"device\": {\"model\": "), std::string("[1, 2]"), std::string(),
+                                   testsupport::nestedObjects(engine::MaxJsonDepth + 1)}) {
         config.write("installation.json", bad);
         LogCapture log;
         Installation inst = Installation::load(data.path(), userFile(), "fr_FR.UTF-8");

@@ -1,10 +1,14 @@
 #include "test_support.hpp"
 
+#include "support/DeepJson.hpp"
+
 #include <engine/files.hpp>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -85,6 +89,68 @@ TEST_F(FilesTest, FailedRenameKeepsTheOldFileAndReportsFailure) {
     EXPECT_TRUE(log.contains("could not write"));
 }
 
+TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFile) {
+    const auto target = docs / "record.json";
+    ASSERT_TRUE(files.writeText(target, "old"));
+    // In a child of its own, since the limit and the signal are process-wide;
+    // without the signal ignored the child is killed by it.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::log::setStderr(false);
+        Files::failWritesPastTheFileSizeLimit();
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = files.writeText(target, std::string(8192, 'x'));
+        ::_exit(written ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(files.readText(target), "old");
+    EXPECT_EQ(names(docs.path()), std::vector<std::string>{"record.json"});
+}
+
+TEST_F(FilesTest, LeftOverTemporaryFilesAreRemovedAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".myData.json.tmp-Ab12Cd", true},
+        {"thematicRiddles/saves/.save5.json.tmp-zz09ZZ", true},
+        {"myData.json", false},
+        {".hidden", false},
+        {"x.tmp-abcdef", false},        // not hidden
+        {".a.json.tmp-abc", false},     // too short a suffix
+        {".a.json.tmp-ab!cde", false},  // not a suffix mkstemp makes
+        {".a.json.tmp-abcdefg", false},
+        // A reply the HTTP client was saving.
+        {"thematicRiddles/.setPDFToURL.json.tmp-4242-7", true},
+        {".setPDFToURL.json.tmp-4242-", false},
+    };
+    for (const Case& c : cases) docs.write(c.name, "x");
+    // A link out of the folder is not followed.
+    TempDir outside;
+    outside.write(".other.json.tmp-AAAAAA", "x");
+    std::filesystem::create_directory_symlink(outside.path(), docs / "link");
+
+    LogCapture log;
+    EXPECT_EQ(files.removeLeftOverTemporaryFiles(docs.path()), 3);
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(docs / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(outside / ".other.json.tmp-AAAAAA"));
+    EXPECT_TRUE(log.contains("removed 3 left-over temporary files"));
+
+    // The temporary file of a batch still open is not a left-over.
+    {
+        Files::Batch batch(files);
+        ASSERT_TRUE(files.writeText(docs / "myData.json", "new"));
+        EXPECT_EQ(files.removeLeftOverTemporaryFiles(docs.path()), 0);
+    }
+    EXPECT_EQ(files.readText(docs / "myData.json"), "new");
+}
+
 TEST_F(FilesTest, SaveIntoAMissingFolderFailsAndCreatesNothing) {
     LogCapture log;
     EXPECT_FALSE(files.saveJson(docs / "thematicRiddles" / "settings.json", Json::object()));
@@ -121,6 +187,35 @@ TEST_F(FilesTest, LoadJsonGivesNothingForMissingCorruptAndNullFiles) {
     // Stored key order survives a load and a save.
     ASSERT_TRUE(files.saveJson(docs / "copy.json", *record));
     EXPECT_EQ(files.readText(docs / "copy.json"), "{\"b\":1,\"a\":[true]}");
+}
+
+TEST(JsonNesting, DocumentsDeeperThanTheBoundAreRefusedWithoutBuildingThem) {
+    using testsupport::nestedArrays;
+    using testsupport::nestedObjects;
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nestedArrays(engine::MaxJsonDepth), true},
+        {nestedObjects(engine::MaxJsonDepth), true},
+        {nestedArrays(engine::MaxJsonDepth + 1), false},
+        {nestedObjects(engine::MaxJsonDepth + 1), false},
+        // An object whose deep part sits in a later member.
+        {"{\"ok\": 1, \"deep\": " + nestedArrays(engine::MaxJsonDepth) + "}", false},
+        // Far deeper than any stack: copying or writing it would recurse per level.
+        {nestedObjects(100000), false},
+        {nestedArrays(100000), false},
+    };
+    for (const Case& c : cases) {
+        auto value = engine::parseJson(c.text);
+        EXPECT_EQ(value.has_value(), c.parses) << c.text.size();
+        if (value) {
+            // What is accepted survives a copy and a write unchanged.
+            Json copy = *value;
+            EXPECT_EQ(engine::parseJson(copy.dump()), value);
+        }
+    }
 }
 
 TEST_F(FilesTest, SaveJsonWritesInvalidUtf8AsReplacementCharacters) {

@@ -291,3 +291,36 @@ TEST(FakeNative, RecordsAndAnswersAlertsAndChecksUrls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestNetwork, ARequestEndsWithTheReasonItCannotBeSentAsTheRealClientsDoes) {
+    struct Case {
+        const char* what;
+        void (*change)(engine::HttpRequest&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a usable request", [](engine::HttpRequest&) {}, "offline"},
+        {"no maximum reply size", [](engine::HttpRequest& r) { r.maxResponseBytes = 0; }, "no maximum reply size is set"},
+        {"a header that splits", [](engine::HttpRequest& r) { r.headers = {{"a", "b\r\nc: d"}}; }, "invalid header"},
+        {"another method", [](engine::HttpRequest& r) { r.method = "PUT"; }, "unsupported method"},
+    };
+    for (const Case& c : cases) {
+        engine::FakeHttp http;
+        engine::HttpRequest request;
+        request.url = "http://example.invalid/";
+        request.maxResponseBytes = 1024;
+        c.change(request);
+        std::optional<engine::HttpEvent> ended;
+        http.request(request, [&](const engine::HttpEvent& e) {
+            if (e.phase == engine::HttpPhase::Ended) ended = e;
+        });
+        http.poll();
+        ASSERT_TRUE(ended) << c.what;
+        EXPECT_TRUE(ended->isError) << c.what;
+        EXPECT_NE(ended->errorText.find(c.error), std::string::npos) << c.what << ": " << ended->errorText;
+    }
+}
+
+}  // namespace

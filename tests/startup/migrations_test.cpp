@@ -77,7 +77,7 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
     // Source 3, skeleton 12 lies in the range release 28 deletes; source 58 does not.
     b.write("generate/riddleFile0000300012.json", oldGeneratedRiddle(b, 3, "0000300012").dump());
     b.write("generate/riddleFile0005800007.json", oldGeneratedRiddle(b, 4, "0005800007").dump());
-    b.write("generate/notes.txt", "kept? no: emptied");
+    b.write("generate/notes.txt", "no copy of it is made, so it stays");
     Json board{{"level", 5800007}, {"mas_index", Json::array()}};
     b.write("savesRiddles/autosave7.json", Json::array({Json{{"level", 7}}}).dump());
     b.write("savesRiddles/save300012.json", Json::array({Json{{"level", 300012}}}).dump());
@@ -99,6 +99,9 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
     }
     for (const auto& f : shippedUsersRiddleFiles()) expected.insert(f);
     for (const char* folder : {"generate", "savesRiddles"}) expected.insert(std::string(folder) + "/");
+    // What was not copied is not removed.
+    expected.insert("generate/notes.txt");
+    expected.insert("savesRiddles/broken.json");
     for (std::string_view folder : testsupport::DocumentsFolders) expected.insert(std::string(folder) + "/");
     std::set<std::string> got;
     for (const auto& [path, bytes] : first) got.insert(path);
@@ -233,4 +236,152 @@ TEST(Migrations, A123ListEntryWhoseHashIsNotAHashNamesNoFile) {
     EXPECT_TRUE(fs::exists(b.docs("usersRiddles/riddles/" + UserHash + ".json")));
     EXPECT_EQ(files.list(b.docs("usersRiddles/riddles")).size(), 1u);
     fs::remove_all(res);
+}
+
+namespace {
+
+// A time record of every kind, each file with a key of its own beside the list.
+const std::map<std::string, Json> KindTimes = {
+    {"thematicRiddles/settings.json",
+     Json{{"timeLevels", Json::array({Json{{"level", 4}, {"seconds", 71}, {"complited", true}}})}, {"own", 1}}},
+    {"symbolicRiddles/settings.json",
+     Json{{"timeLevels", Json::array({Json{{"level", 12}, {"seconds", 33}, {"complited", false}}})}, {"numberAlgorithm", 2}}},
+    {"dynamicSymbolicRiddles/settings.json",
+     Json{{"timeLevels", Json::array({Json{{"level", 9}, {"seconds", 8}, {"complited", true}}})}}},
+    {"usersRiddles/settings.json",
+     Json{{"timeLevels", Json::array({Json{{"level", UserHash}, {"seconds", 600}, {"complited", true}}})},
+          {"contentPositionAllRiddle", 120}}},
+};
+
+}  // namespace
+
+TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> record;  // the text of myData.json; none: missing
+    };
+    Json withoutFlag46 = settings::firstRunDefaults("en", "rec");
+    Json withoutFlag51 = withoutFlag46;
+    Json nullFlag51 = withoutFlag46;
+    Json withoutFlag28 = withoutFlag46;
+    withoutFlag28.erase("checkUpdateRelease28");
+    withoutFlag51.erase("checkUpdateRelease51");
+    nullFlag51["checkUpdateRelease51"] = nullptr;
+    const Case cases[] = {
+        {"settings missing", std::nullopt},
+        {"settings not decoding", std::string("{\"countCoins\": 4")},
+        {"without flag 46", withoutFlag46.dump()},
+        {"without flag 51", withoutFlag51.dump()},
+        {"with flag 51 null", nullFlag51.dump()},
+        {"without flag 28", withoutFlag28.dump()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig::Boot b;
+        rig::LogCapture quiet;
+        if (c.record) b.write("myData.json", *c.record);
+        for (const auto& [file, times] : KindTimes) b.write(file, times.dump());
+        b.start();
+        b.host.advance(2100);
+        for (const auto& [file, times] : KindTimes) EXPECT_EQ(b.json(file), times) << file;
+        // Every write the start made went through.
+        EXPECT_TRUE(b.host.native().alerts.empty());
+        EXPECT_FALSE(quiet.contains("could not write"));
+        EXPECT_EQ(b.record()["checkUpdateRelease46"], true);
+        EXPECT_EQ(b.record()["checkUpdateRelease51"], true);
+    }
+}
+
+TEST(Migrations, Release51JoinsOldTimesToTheKindsFilesAndLeavesOneItCannotRead) {
+    rig::Boot b;
+    rig::LogCapture quiet;
+    b.write("myData.json", Json{{"timeLevels", Json::array({Json{{"level", 4}, {"seconds", 5}, {"complited", true}},
+                                                            Json{{"level", 6}, {"seconds", 7}, {"complited", true}}})}}
+                               .dump());
+    b.write("thematicRiddles/settings.json", KindTimes.at("thematicRiddles/settings.json").dump());
+    b.write("generate/generationSettings.json", R"({"timeLevels": [{"level": "0000300012", "seconds": 9}]})");
+    b.write("symbolicRiddles/settings.json", "{\"timeLevels\": [");
+    OldRelease(b.host.files()).updateToRelease51([](int) { return std::optional<Json>{}; });
+    // The stored record of level 4 stays; level 6 joins it; the other key stays.
+    EXPECT_EQ(b.json("thematicRiddles/settings.json"),
+              (Json{{"timeLevels", Json::array({Json{{"level", 4}, {"seconds", 71}, {"complited", true}},
+                                                Json{{"level", 6}, {"seconds", 7}, {"complited", true}}})},
+                    {"own", 1}}));
+    EXPECT_EQ(b.record()["timeLevels"], Json::array());
+    // A kind file that does not decode is neither replaced nor is its source removed.
+    EXPECT_EQ(b.read("symbolicRiddles/settings.json"), "{\"timeLevels\": [");
+    EXPECT_TRUE(fs::exists(b.docs("generate/generationSettings.json")));
+}
+
+TEST(Migrations, Release51RemovesAnOldFileOnlyOnceItsCopyIsWritten) {
+    struct Case {
+        const char* failingTarget;  // the copy whose write fails
+        const char* source;         // what must stay
+    };
+    const Case cases[] = {
+        {"thematicRiddles/saves/autosave7.json", "savesRiddles/autosave7.json"},
+        {"symbolicRiddles/saves/save12.json", "savesRiddles/save300012.json"},
+        {"usersRiddles/saves/save0123456789abcdef0123456789abcdef.json",
+         "savesRiddles/save0123456789abcdef0123456789abcdef.json"},
+        {"symbolicRiddles/riddles/12.json", "generate/riddleFile0000300012.json"},
+        {"symbolicRiddles/settings.json", "generate/generationSettings.json"},
+        {"thematicRiddles/settings.json", "myData.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failingTarget);
+        rig::Boot b;
+        rig::LogCapture quiet;
+        const Json oldTimes = Json::array({Json{{"level", 3}, {"seconds", 5}, {"complited", true}}});
+        b.write("myData.json", Json{{"timeLevels", oldTimes}}.dump());
+        b.write("savesRiddles/autosave7.json", Json::array({Json{{"level", 7}}}).dump());
+        b.write("savesRiddles/save300012.json", Json::array({Json{{"level", 300012}}}).dump());
+        b.write("savesRiddles/save" + UserHash + ".json", Json::array({Json{{"level", UserHash}}}).dump());
+        b.write("generate/riddleFile0000300012.json", oldGeneratedRiddle(b, 3, "0000300012").dump());
+        b.write("generate/generationSettings.json", R"({"timeLevels": [{"level": "0000300012", "seconds": 9}]})");
+        const fs::path failing = b.docs(c.failingTarget);
+        b.host.files().setRenameForTest([failing](const fs::path& from, const fs::path& to) {
+            return to != failing && ::rename(from.c_str(), to.c_str()) == 0;
+        });
+        OldRelease o(b.host.files());
+        o.createFoldersForGame();
+        o.updateToRelease51([](int) { return std::optional<Json>{}; });
+        ASSERT_TRUE(fs::exists(b.docs(c.source)));
+        if (std::string(c.source) == "myData.json") {
+            EXPECT_EQ(b.record()["timeLevels"], oldTimes);
+        }
+        // Every other source went, its copy written.
+        for (const char* other : {"savesRiddles/autosave7.json", "savesRiddles/save300012.json",
+                                  "generate/riddleFile0000300012.json", "generate/generationSettings.json"}) {
+            if (std::string(other) != c.source) {
+                EXPECT_FALSE(fs::exists(b.docs(other))) << other;
+            }
+        }
+    }
+}
+
+TEST(Migrations, AFirstStartCutOffAfterAnyWriteEndsWithEveryListedUsersRiddleAtTheNext) {
+    const std::set<std::string> shipped = shippedUsersRiddleFiles();
+    ASSERT_FALSE(shipped.empty());
+    // The start is cut off after k files are in place: every write after them fails.
+    for (int k : {0, 3, 8, 12, 15, 20, 40}) {
+        SCOPED_TRACE(k);
+        rig::Boot first;
+        {
+            rig::LogCapture quiet;
+            int renamed = 0;
+            first.host.files().setRenameForTest([&renamed, k](const fs::path& from, const fs::path& to) {
+                return renamed++ < k && ::rename(from.c_str(), to.c_str()) == 0;
+            });
+            registerScenes(first.app);
+            (void)startApp(first.app);
+            first.host.files().setRenameForTest(nullptr);
+        }
+        rig::Boot next;
+        fs::remove_all(next.docs());
+        fs::copy(first.docs(), next.docs(), fs::copy_options::recursive);
+        rig::LogCapture quiet;
+        next.start();
+        ASSERT_TRUE(fs::exists(next.docs("usersRiddles/listUsersRiddles.json")));
+        for (const auto& f : shipped) EXPECT_TRUE(fs::exists(next.docs(f))) << f;
+    }
 }

@@ -3,6 +3,8 @@
 // and writers that re-read the file before they change it.
 #include "startup_rig.hpp"
 
+#include <limits>
+
 using engine::Json;
 
 namespace {
@@ -114,6 +116,16 @@ TEST(SettingsRepairs, WrongValuesAreLoggedAndMissingConversionsAreNot) {
         return l.find("countCoins=\"50\" is not a valid value") != std::string::npos;
     }));
     EXPECT_FALSE(logged(wrong, "symbolicHint=nil"));  // a conversion, not a repair
+
+    // A huge wrong value is shown by its first few hundred bytes only.
+    Json big = Json::object();
+    big["musicOn"] = std::string(1 << 20, 'm');
+    Repaired cut = repair(big);
+    auto line = std::find_if(cut.log.begin(), cut.log.end(),
+                             [](const std::string& l) { return l.find("musicOn=\"mmm") != std::string::npos; });
+    ASSERT_NE(line, cut.log.end());
+    EXPECT_LT(line->size(), engine::log::MaxValueBytes + 100);
+    EXPECT_NE(line->find("is not a valid value"), std::string::npos);
 }
 
 TEST(SettingsRepairs, LoadToStartAndEmailComeTogetherFromTheFilterFile) {
@@ -232,6 +244,42 @@ TEST(SettingsRecordFile, WritersReReadTheFileSoAStaleCopyUndoesNothing) {
     EXPECT_EQ(b.app.settings.balance(settings::Balance::PDF), 2);
     EXPECT_EQ(b.app.settings.credit(settings::Balance::Bonus, 1), std::optional<std::int64_t>(1));
     EXPECT_EQ(b.record()["later"], "x");
+}
+
+TEST(SettingsRecordFile, BalancesStayWithinZeroAndTheMaximumWhateverIsStored) {
+    constexpr std::int64_t Max = settings::MaxBalance;
+    struct Case {
+        const char* stored;      // the text of countCoins in the file
+        std::int64_t read;       // the balance read
+        std::int64_t afterGift;  // after a credit of 10
+        Json repaired;           // what the start-up repairs leave
+    };
+    const Case cases[] = {
+        {"30", 30, 40, 30},
+        {"999999995", 999999995, Max, 999999995},
+        {"1000000000", Max, Max, Max},
+        // Above the int64 range: once read as -1.
+        {"18446744073709551615", Max, Max, Max},
+        // Near the top of the int64 range: a gift once overflowed it.
+        {"9223372036854775800", Max, Max, Max},
+        {"-5", 0, 10, 100},
+        {"12.5", 0, 10, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rig::Boot b;
+        b.write("myData.json", std::string(R"({"countCoins": )") + c.stored + "}");
+        EXPECT_EQ(b.app.settings.balance(settings::Balance::Coins), c.read);
+        EXPECT_EQ(settings::storedBalance(b.record(), settings::Balance::Coins), c.read);
+        EXPECT_EQ(b.app.settings.credit(settings::Balance::Coins, 10), std::optional<std::int64_t>(c.afterGift));
+        EXPECT_EQ(b.record()["countCoins"], c.afterGift);
+        EXPECT_EQ(repair(Json::parse(std::string(R"({"countCoins": )") + c.stored + "}")).record["countCoins"], c.repaired);
+    }
+    // A credit larger than the maximum stops there too.
+    rig::Boot b;
+    b.write("myData.json", R"({"countBonus": 5})");
+    EXPECT_EQ(b.app.settings.credit(settings::Balance::Bonus, std::numeric_limits<std::int64_t>::max()),
+              std::optional<std::int64_t>(Max));
 }
 
 TEST(SettingsRecordFile, WithoutARecordNothingIsWritten) {

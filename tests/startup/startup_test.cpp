@@ -5,8 +5,13 @@
 #include "support/DocumentsLayout.hpp"
 
 #include "lib/backKey.hpp"
+#include "support/DeepJson.hpp"
 
 #include <engine/testkit.hpp>
+
+#include <fstream>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -165,6 +170,76 @@ TEST(StartupRoad, ARecordThatDoesNotDecodeIsMovedAsideBeforeDefaults) {
         EXPECT_TRUE(log.contains("moved to")) << bad;
         EXPECT_EQ(b.record().dump(), expectedFirstRecord(b, "en").dump()) << bad;
         EXPECT_TRUE(fs::is_directory(b.docs("generator/sklets/saves"))) << bad;
+    }
+}
+
+TEST(StartupRoad, FilesNestedDeeperThanTheBoundDoNotStopTheStart) {
+    const std::string tooDeep = testsupport::nestedObjects(engine::MaxJsonDepth + 1);
+    for (const char* file : {"myData.json", "statistics.json"}) {
+        rig::Boot b;
+        b.write(file, tooDeep);
+        b.start();
+        b.host.advance(2100);
+        EXPECT_EQ(b.current(), "scenes.menu") << file;
+        // The settings record is kept aside; the statistics start afresh.
+        const bool settings = std::string(file) == "myData.json";
+        EXPECT_EQ(fs::exists(b.docs("myData.json.corrupt-20240517-101500")), settings) << file;
+        if (settings) {
+            EXPECT_EQ(b.read("myData.json.corrupt-20240517-101500"), tooDeep);
+        }
+        EXPECT_EQ(b.record()["checkUpdateRelease51"], true) << file;
+        EXPECT_EQ(b.json("statistics.json")["table"][0]["count"], 1) << file;
+    }
+}
+
+TEST(StartupRoad, TemporaryFilesOfInterruptedWritesAreGoneAfterTheStart) {
+    rig::Boot b;
+    b.write(".myData.json.tmp-a1B2c3", "{\"countCoins\": 5}");
+    b.write("thematicRiddles/saves/.autosave5.json.tmp-QQQQQQ", "[");
+    b.start();
+    EXPECT_FALSE(fs::exists(b.docs(".myData.json.tmp-a1B2c3")));
+    EXPECT_FALSE(fs::exists(b.docs("thematicRiddles/saves/.autosave5.json.tmp-QQQQQQ")));
+    EXPECT_TRUE(fs::exists(b.docs("myData.json")));
+}
+
+TEST(StartupRoad, ADocumentsFolderThatCannotBeWrittenIsToldOnceAndEveryFailedWriteLogged) {
+    struct Case {
+        const char* what;
+        void (*spoil)(rig::Boot&);
+    };
+    const Case cases[] = {
+        {"the folder is a file", [](rig::Boot& b) {
+             fs::remove_all(b.docs());
+             std::ofstream(b.docs()) << "x";
+         }},
+        {"no file can be renamed into place",
+         [](rig::Boot& b) { b.host.files().setRenameForTest([](const fs::path&, const fs::path&) { return false; }); }},
+        {"the folder is read-only", [](rig::Boot& b) { fs::permissions(b.docs(), fs::perms::owner_read | fs::perms::owner_exec); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The superuser writes into a read-only folder all the same.
+        if (std::string(c.what) == "the folder is read-only" && ::geteuid() == 0) continue;
+        rig::Boot b;
+        c.spoil(b);
+        rig::LogCapture log;
+        b.start();
+        b.host.advance(2100);
+        b.closeAnnouncement();
+        EXPECT_EQ(b.current(), "scenes.menu");
+        // Told once, however many writes failed.
+        ASSERT_EQ(b.host.native().alerts.size(), 1u);
+        EXPECT_EQ(b.host.native().alerts[0].title, "Progress cannot be saved");
+        EXPECT_NE(b.host.native().alerts[0].message.find("will not be kept"), std::string::npos);
+        const std::string record = "could not write " + b.docs("myData.json").string() + " (";
+        const std::string statistics = "could not write " + b.docs("statistics.json").string() + " (";
+        EXPECT_TRUE(log.contains(record));
+        EXPECT_TRUE(log.contains(statistics));
+        // The start-up says what happened: the record is missing, not unreadable.
+        EXPECT_TRUE(log.contains("there is no settings record (it could not be written)"));
+        EXPECT_FALSE(log.contains("could not be read"));
+        EXPECT_TRUE(b.host.native().answerAlert(1));
+        fs::permissions(b.docs(), fs::perms::owner_all, fs::perm_options::add);
     }
 }
 

@@ -45,7 +45,7 @@ inline constexpr std::array<EntryHead, 12> Entries{{
 // Size of the reference entry; guards against a key vanishing from every
 // entry at once, which a comparison with English alone would not notice.
 inline constexpr std::size_t SectionCount = 29;
-inline constexpr std::size_t KeyCount = 201;
+inline constexpr std::size_t KeyCount = 203;
 
 struct KeyRef {
     std::string_view section;

@@ -30,7 +30,7 @@ AppContext& bootToMenu(screens::Context& ctx, const std::function<void(AppContex
 // A few solved and unsolved riddles of the first and the last page.
 void someTimes(AppContext& app) {
     const engine::Files& files = app.runtime.files();
-    const play::KindSettingsFile times(files, files.documentsPath("thematicRiddles/settings.json"));
+    const play::KindSettingsFile times(files, app.calendar, files.documentsPath("thematicRiddles/settings.json"));
     struct T {
         int level, seconds;
         bool solved;

@@ -53,9 +53,9 @@ Riddle& openWithBoard(fixtures::PlayHost& ph, int number, const std::function<pl
                       int seconds) {
     auto p = ph.thematic(number);
     const engine::Files& files = ph.files();
-    play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), p->level);
+    play::SavedBoards saves(files, Calendar::system(), files.documentsPath("thematicRiddles/saves/"), p->level);
     saves.autosaving({p->level, board(p->riddleData), seconds, "05/03/2024 14:07:09"});
-    play::KindSettingsFile(files, files.documentsPath("thematicRiddles/settings.json")).write(p->level, seconds, false);
+    play::KindSettingsFile(files, Calendar::system(), files.documentsPath("thematicRiddles/settings.json")).write(p->level, seconds, false);
     return ph.open(p);
 }
 
@@ -106,7 +106,7 @@ const screens::ScreenRegistration loadSaveRiddle(
         fixtures::PlayHost& ph = openMidGame(ctx);
         Riddle& r = ph.riddle();
         const engine::Files& files = ph.files();
-        play::SavedBoards saves(files, files.documentsPath("thematicRiddles/saves/"), r.params().level);
+        play::SavedBoards saves(files, Calendar::system(), files.documentsPath("thematicRiddles/saves/"), r.params().level);
         saves.addManual({r.params().level, r.session().board(), 300, "04/03/2024 09:15:42"});
         saves.addManual({r.params().level, r.session().board(), 500, "04/03/2024 21:03:07"});
         saves.addManual({r.params().level, r.session().board(), 700, "05/03/2024 08:30:00"});

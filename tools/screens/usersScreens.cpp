@@ -19,7 +19,7 @@ namespace {
 // Riddles 1 and 3 solved, 5 begun, and riddle 9 solved under its hash.
 void someTimes(AppContext& app) {
     const engine::Files& files = app.runtime.files();
-    const play::KindSettingsFile times(files, files.documentsPath(users::SettingsFile));
+    const play::KindSettingsFile times(files, app.calendar, files.documentsPath(users::SettingsFile));
     struct T {
         long long level;
         int seconds;

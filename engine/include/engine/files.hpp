@@ -51,6 +51,11 @@ public:
     // else ../share/quillfens-riddles/data beside it.
     static std::filesystem::path defaultResourceDir();
 
+    // A write past the process's file-size limit (ulimit -f) raises a signal
+    // that ends the program; with it ignored the write fails as any other.
+    // Process-wide: the program calls it once at start.
+    static void failWritesPastTheFileSizeLimit();
+
     const std::filesystem::path& documentsDir() const { return documents_; }
     const std::filesystem::path& resourceDir() const { return resources_; }
     std::filesystem::path documentsPath(const std::string& relative) const { return documents_ / relative; }
@@ -76,6 +81,12 @@ public:
     // Entries of a folder, sorted by name; empty when it does not exist.
     std::vector<DirEntry> list(const std::filesystem::path& path) const;
 
+    // Removes the temporary files that writes interrupted by a crash or a
+    // kill left in `folder` and the folders below it (only names of the form
+    // this class gives them); gives how many went. For the start of the
+    // program, before anything is written.
+    int removeLeftOverTemporaryFiles(const std::filesystem::path& folder) const;
+
     // A resource by relative name; nothing (and a log line) when it is absent.
     std::optional<std::string> readResource(const std::string& relative) const;
     bool resourceExists(const std::string& relative) const;
@@ -83,6 +94,12 @@ public:
     // JSON tables: nothing when missing, not valid JSON (logged) or only null.
     std::optional<Json> loadJson(const std::filesystem::path& path) const;
     bool saveJson(const std::filesystem::path& path, const Json& value) const;
+
+    // Called after every write that failed (each is logged with its path and
+    // cause as well), with the path and the cause, so that the program can
+    // tell the player that what they do is not being kept.
+    using WriteFailedFn = std::function<void(const std::filesystem::path&, const std::string& cause)>;
+    void setWriteFailedListener(WriteFailedFn fn) { writeFailed_ = std::move(fn); }
 
     // Test hook: replaces the final rename of atomic writes.
     using RenameFn = std::function<bool(const std::filesystem::path&, const std::filesystem::path&)>;
@@ -97,10 +114,13 @@ private:
     const Pending* pendingFor(const std::filesystem::path& path) const;
     void commitPending() const;
     bool replaceNow(const std::filesystem::path& temp, const std::filesystem::path& target) const;
+    // Logs a failed write and tells the listener.
+    void reportWriteFailed(const std::filesystem::path& path, const std::string& cause) const;
 
     std::filesystem::path documents_;
     std::filesystem::path resources_;
     RenameFn renameHook_;
+    WriteFailedFn writeFailed_;
     mutable int batchDepth_ = 0;
     mutable std::vector<Pending> pending_;
 };

@@ -28,9 +28,11 @@ struct HttpRequest {
     // is written whatever the status; a transfer that fails leaves it alone.
     std::optional<std::string> responseFile;
     bool progress = false;  // also report "progress" events while receiving
-    // Above 0: a reply body that grows beyond this many bytes ends the
-    // request with an error as soon as it does (nothing is saved), so a
-    // misbehaving server cannot fill the memory or the disk. 0: no limit.
+    // Required, above 0: a reply body that grows beyond this many bytes ends
+    // the request with an error as soon as it does (nothing is saved), so a
+    // misbehaving server cannot fill the memory or the disk. Each caller
+    // knows what its replies may hold; a request left without a maximum (0)
+    // ends with an error before anything is sent.
     std::int64_t maxResponseBytes = 0;
     // Both above 0 (ms): the connection must be up within connectTimeoutMs,
     // the whole exchange done within timeoutMs of the start.
@@ -41,6 +43,20 @@ struct HttpRequest {
     // a local test service). Certificates are checked either way.
     std::optional<std::string> trustedCaFile;
 };
+
+// Why a request cannot be sent as it stands: a method other than GET and
+// POST, a header that would break its line, or no maximum reply size.
+// Nothing when it can. Every backend checks each request with it.
+inline std::optional<std::string> httpRequestProblem(const HttpRequest& request) {
+    if (request.method != "GET" && request.method != "POST") return "unsupported method \"" + request.method + "\"";
+    auto breaksLine = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || name.find(':') != std::string::npos || breaksLine(name) || breaksLine(value))
+            return "invalid header \"" + name + "\"";
+    }
+    if (request.maxResponseBytes <= 0) return std::string("no maximum reply size is set");
+    return std::nullopt;
+}
 
 // Every request that is not cancelled gets Began once, then Progress zero or
 // more times (only with HttpRequest::progress, and only when more of the body

@@ -9,11 +9,14 @@
 #include <engine/log.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -47,6 +50,27 @@ fs::path executableDir() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     return exe.parent_path();
+}
+
+constexpr std::string_view TempMark = ".tmp-";
+constexpr std::size_t TempSuffix = 6;  // the XXXXXX that mkstemp fills
+
+bool allOf(std::string_view s, int (*is)(int)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A name the program gives its temporary files: "." + the target's name +
+// ".tmp-" + six letters or digits (these writes), or + "<pid>-<serial>"
+// (the replies the HTTP client saves).
+bool isTemporaryName(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const std::size_t mark = name.rfind(TempMark);
+    if (mark == std::string::npos || mark < 2) return false;
+    const std::string_view suffix = std::string_view(name).substr(mark + TempMark.size());
+    if (suffix.size() == TempSuffix && allOf(suffix, ::isalnum)) return true;
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && allOf(suffix.substr(0, dash), ::isdigit) &&
+           allOf(suffix.substr(dash + 1), ::isdigit);
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -89,6 +113,8 @@ fs::path Files::defaultDocumentsDir() {
     return homeDir() / ".local" / "share" / AppFolder;
 }
 
+void Files::failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 fs::path Files::defaultResourceDir() {
     std::string own = envValue("QUILLFENS_DATA_DIR");
     if (!own.empty()) return own;
@@ -123,13 +149,15 @@ bool Files::writeText(const fs::path& path, const std::string& text) const {
     if (folder.empty()) folder = ".";
     // Hidden, and named after the target, so a left-over from a crash is recognisable.
     std::string tempName = ".";
-    tempName.append(path.filename().string()).append(".tmp-XXXXXX");
+    tempName.append(path.filename().string()).append(TempMark).append(TempSuffix, 'X');
     std::string pattern = (folder / tempName).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        // Most often a missing folder; callers treat it as "not saved".
+        // A missing folder, or one that cannot be written (read-only, another
+        // owner, a full disk).
+        reportWriteFailed(path, std::string("temporary file: ") + std::strerror(errno));
         return false;
     }
     fs::path temp(name.data());
@@ -171,7 +199,7 @@ bool Files::writeText(const fs::path& path, const std::string& text) const {
         ::unlink(temp.c_str());
         std::string why = failed;
         if (err) why += std::string(": ") + std::strerror(err);
-        log::warn("could not write " + path.string() + " (" + why + ")");
+        reportWriteFailed(path, why);
         return false;
     }
     // The rename itself lasts once the folder's entry is on the disk.
@@ -193,6 +221,11 @@ bool Files::rewriteTail(const fs::path& path, std::uint64_t size, std::uint64_t 
               ::ftruncate(fd, static_cast<off_t>(offset + tail.size())) == 0;
     if (::close(fd) != 0) ok = false;
     return ok;
+}
+
+void Files::reportWriteFailed(const fs::path& path, const std::string& cause) const {
+    log::warn("could not write " + path.string() + " (" + cause + ")");
+    if (writeFailed_) writeFailed_(path, cause);
 }
 
 bool Files::replaceNow(const fs::path& temp, const fs::path& target) const {
@@ -231,7 +264,7 @@ void Files::commitPending() const {
     for (const Pending& p : batch) {
         errno = 0;
         if (!replaceNow(p.temp, p.target)) {
-            log::warn("could not write " + p.target.string() + " (rename: " + std::strerror(errno) + ")");
+            reportWriteFailed(p.target, std::string("rename: ") + std::strerror(errno));
             ::unlink(p.temp.c_str());
         } else if (anyFd < 0) {
             anyFd = ::open(p.target.c_str(), O_RDONLY);
@@ -304,6 +337,29 @@ std::vector<DirEntry> Files::list(const fs::path& path) const {
               out.end());
     std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     return out;
+}
+
+int Files::removeLeftOverTemporaryFiles(const fs::path& folder) const {
+    int removed = 0;
+    std::error_code ec;
+    // Links are not followed: only what lies inside the folder is touched.
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        // The temporary files of a batch still open are this run's own.
+        const bool pending =
+            std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.temp == it->path(); });
+        std::error_code rmEc;
+        if (!pending && fs::remove(it->path(), rmEc)) {
+            ++removed;
+        } else if (rmEc) {
+            log::warn("could not remove the left-over temporary file " + it->path().string() + " (" + rmEc.message() + ")");
+        }
+    }
+    if (removed > 0) log::info("removed " + std::to_string(removed) + " left-over temporary files of interrupted writes");
+    return removed;
 }
 
 std::optional<std::string> Files::readResource(const std::string& relative) const {

@@ -1,4 +1,5 @@
 #include <engine/log.hpp>
+#include <engine/utf8.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -47,8 +48,16 @@ std::string timestamp() {
 }
 }  // namespace
 
-void write(Level level, const std::string& text) {
+std::string cut(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::string out(utf8::prefixBytes(text, maxBytes));
+    out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+void write(Level level, const std::string& full) {
     State& s = state();
+    const std::string text = cut(full, MaxLineBytes);
     if (s.sink) s.sink(level, text);
     // Standard error is for what needs a look; the file keeps everything.
     if (s.toStderr && level != Level::Info) std::fputs((std::string(levelName(level)) + ": " + text + "\n").c_str(), stderr);

@@ -198,7 +198,7 @@ ShellResult FakeShell::stop(ProcessHandle handle, int) {
 HttpRequestId FakeHttp::request(HttpRequest request, Listener listener) {
     requests.push_back(request.url);
     HttpRequestId id = nextId_++;
-    waiting_.push_back({id, std::move(listener)});
+    waiting_.push_back({id, std::move(listener), httpRequestProblem(request)});
     return id;
 }
 
@@ -227,7 +227,7 @@ void FakeHttp::poll() {
         ended.id = w.id;
         ended.phase = HttpPhase::Ended;
         ended.isError = true;
-        ended.errorText = online ? "no server behind the test network" : "offline";
+        ended.errorText = w.problem ? *w.problem : online ? "no server behind the test network" : "offline";
         w.listener(ended);
     }
 }

@@ -46,12 +46,6 @@ void initCurlOnce() {
 // asked to follow: no file://, no other protocol reachable through a URL.
 constexpr const char* AllowedProtocols = "http,https";
 
-bool validHeader(const std::pair<std::string, std::string>& header) {
-    const auto& [name, value] = header;
-    auto breaksLine = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
-    return !name.empty() && name.find(':') == std::string::npos && !breaksLine(name) && !breaksLine(value);
-}
-
 std::string curlErrorText(CURLcode code, const char* buffer) {
     return buffer[0] != '\0' ? std::string(buffer) : std::string(curl_easy_strerror(code));
 }
@@ -179,7 +173,7 @@ struct CurlHttp::Transfer {
         auto* transfer = static_cast<Transfer*>(self);
         const std::size_t length = size * count;
         const std::int64_t limit = transfer->request.maxResponseBytes;
-        if (limit > 0 && static_cast<std::int64_t>(transfer->body.size() + length) > limit) {
+        if (static_cast<std::int64_t>(transfer->body.size() + length) > limit) {
             transfer->tooLarge = true;
             transfer->body.clear();
             return 0;  // makes libcurl stop with CURLE_WRITE_ERROR
@@ -190,12 +184,8 @@ struct CurlHttp::Transfer {
 
     // Builds the libcurl handle; the reason when the request cannot be sent.
     std::optional<std::string> setUp() {
-        const bool isGet = request.method == "GET";
+        if (auto problem = httpRequestProblem(request)) return problem;
         const bool isPost = request.method == "POST";
-        if (!isGet && !isPost) return "unsupported method \"" + request.method + "\"";
-        for (const auto& header : request.headers) {
-            if (!validHeader(header)) return "invalid header \"" + header.first + "\"";
-        }
         easy = curl_easy_init();
         if (easy == nullptr) return std::string("cannot start a transfer");
 

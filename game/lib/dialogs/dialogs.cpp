@@ -1,5 +1,7 @@
 #include "lib/dialogs/dialogs.hpp"
 
+#include "lib/keepAside.hpp"
+
 #include "lib/dialogs/fitText.hpp"
 #include "lib/dialogs/framedPanel.hpp"
 
@@ -277,7 +279,13 @@ void Dialogs::outDeadRecords(Json& table, std::size_t keep) {
 }
 
 void Dialogs::updateStatistic() {
-    Json record = checkedStatistics(utility_.loadTable(StatisticsFile));
+    const std::optional<Json> loaded = utility_.loadTable(StatisticsFile);
+    Json record = checkedStatistics(loaded);
+    // What does not decode, or is no statistics record, is kept before the
+    // fresh record replaces it.
+    if (!loaded || record != *loaded)
+        keepAsideAsUnreadable(runtime_.files(), calendar_, runtime_.files().documentsPath(StatisticsFile),
+                              "statistics", "is not a launch statistics record");
     const std::string status = record["status"].get<std::string>();
     if (status != "leave" && status != "rateMax" && status != "rateGood") {
         addStatistic(record["table"], calendar_.localTime());

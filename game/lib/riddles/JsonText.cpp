@@ -1,5 +1,7 @@
 #include "lib/riddles/JsonText.hpp"
 
+#include <string>
+
 namespace riddles {
 
 namespace {
@@ -55,7 +57,18 @@ void write(const nlohmann::ordered_json& v, int depth, std::string& out) {
 }  // namespace
 
 Result<nlohmann::ordered_json> parseJsonText(std::string_view text) {
-    nlohmann::ordered_json value = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    using Json = nlohmann::ordered_json;
+    bool tooDeep = false;
+    // Each object and array is seen as it opens, at the number of levels
+    // around it; what lies too deep is dropped before it is built.
+    Json::parser_callback_t withinDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= MaxJsonTextDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json value = Json::parse(text.begin(), text.end(), withinDepth, false);
+    if (tooDeep) return Failure{"JSON text nested deeper than " + std::to_string(MaxJsonTextDepth) + " levels"};
     if (value.is_discarded()) return Failure{"not valid JSON text"};
     return value;
 }

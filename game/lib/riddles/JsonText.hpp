@@ -12,6 +12,12 @@
 
 namespace riddles {
 
+// Deepest nesting of objects and arrays a text may have. Records stay under
+// ten levels; writing and copying a value recurse once per level, so a far
+// deeper text is refused rather than decoded.
+inline constexpr int MaxJsonTextDepth = 64;
+
+// Nothing (a failure) when the text is not JSON or nests too deep.
 Result<nlohmann::ordered_json> parseJsonText(std::string_view text);
 
 // Two-blank indentation, UTF-8 written as is, a newline at the end.

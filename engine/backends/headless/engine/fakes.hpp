@@ -207,7 +207,9 @@ private:
 // The network of the test host: nothing leaves the machine. The connectivity
 // probe answers as `online` says (offline unless a test turns it on), with a
 // status of 200 when online; every request ends with an error on the next
-// poll either way, since there is no server behind it.
+// poll either way, since there is no server behind it. A request that could
+// not be sent as it stands (httpRequestProblem) ends with that reason, as
+// the real client's does.
 class FakeHttp : public Http {
 public:
     // --- Configuration ---
@@ -227,6 +229,7 @@ private:
     struct Waiting {
         HttpRequestId id;
         Listener listener;
+        std::optional<std::string> problem;
     };
     HttpRequestId nextId_ = 1;
     std::vector<Waiting> waiting_;

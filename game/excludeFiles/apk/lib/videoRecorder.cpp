@@ -154,7 +154,9 @@ VideoRecorder::VideoRecorder(engine::Runtime& runtime, ReadSettings readSettings
                              std::unique_ptr<Capture> capture)
     : runtime_(runtime), readSettings_(std::move(readSettings)), openRiddle_(std::move(openRiddle)), capture_(std::move(capture)) {}
 
-VideoRecorder::~VideoRecorder() { runtime_.timers().cancelAll(this); }
+// The runtime may already be gone (a host torn down first), so the
+// destructor leaves the timers alone; a pending one finds `alive_` expired.
+VideoRecorder::~VideoRecorder() = default;
 
 void VideoRecorder::init(const Options& o) {
     runtime_.timers().cancelAll(this);
@@ -267,7 +269,8 @@ void VideoRecorder::startRecording() {
     if (!executeBat(StartVideo, [this, number] { return capture_->startFilm(filmPath(number)); })) return;
     openTimer_ = runtime_.timers().performWithDelay(
         OpenDelayMs,
-        [this, number](const engine::TimerEvent&) {
+        [this, number, alive = std::weak_ptr<bool>(alive_)](const engine::TimerEvent&) {
+            if (alive.expired()) return;
             std::string error;
             if (!openRiddle_(number, error)) fail("riddle " + std::to_string(number) + " cannot be filmed: " + error);
         },

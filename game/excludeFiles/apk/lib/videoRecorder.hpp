@@ -133,6 +133,7 @@ private:
     bool notDeleteTempFiles_ = false;
     std::string lastError_;
     engine::TimerId openTimer_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace console

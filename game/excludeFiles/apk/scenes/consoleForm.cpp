@@ -1,17 +1,14 @@
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 
-#include "lib/sceneNames.hpp"
+#include "excludeFiles/apk/scenes/consoleFrame.hpp"
 #include <engine/palette.hpp>
-
 #include "lib/appContext.hpp"
 #include "lib/dialogs/fitText.hpp"
-#include "lib/dialogs/overlayParts.hpp"
-#include "lib/imageButton.hpp"
 
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
 #include <engine/widget_button.hpp>
-#include <engine/widget_scroll.hpp>
+#include <engine/widget_step_slider.hpp>
 #include <engine/widget_switch.hpp>
 #include <engine/widget_text_field.hpp>
 
@@ -21,7 +18,6 @@ namespace {
 
 using engine::palette::Accent;
 constexpr engine::Color Muted = engine::Color::rgb255(170, 175, 188);
-constexpr double ButtonSize = 50;
 constexpr std::int64_t StoreDelayMs = 60;
 
 std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
@@ -29,62 +25,38 @@ std::shared_ptr<const engine::ImageSheet> checkboxSheet() {
     return sheet;
 }
 
+engine::SliderSheet sliderSheet() {
+    static const auto sheet = engine::ImageSheet::grid("img/dynamicSymbolicRiddles/slider.png", 50, 50, 5, {250, 50});
+    return {sheet, 1, 2, 3, 4, 5, 12, 12, 45, 45};
+}
+
 }  // namespace
 
 ConsoleForm::ConsoleForm(AppContext& app, engine::Scene& scene, const std::string& title, const std::string& namePrefix)
     : app_(app), scene_(scene), prefix_(namePrefix) {
     engine::Runtime& rt = scene.runtime();
-    engine::Display& display = rt.display();
-    const engine::ScreenBounds& s = rt.screen();
-    const double cx = (s.minX + s.maxX) / 2;
-    wide_ = s.width() >= 720;
+    wide_ = rt.screen().width() >= 720;
     record_ = app.settings.load().value_or(engine::Json::object());
+    frame_ = std::make_unique<console::ConsoleFrame>(rt, scene.view(), prefix_, title);
+    content_ = &frame_->rows();
+    width_ = frame_->rowWidth();
+    labelWidth_ = wide_ ? std::min(380.0, width_ * 0.42) : width_;
 
-    engine::RectObject& back = display.newRect(scene.view(), cx, (s.minY + s.maxY) / 2, s.width(), s.height());
-    back.setFillColor(engine::palette::Background);
-    back.name = prefix_ + "Background";
-
-    // The title, on two lines where one does not hold it beside the back button.
-    const double titleRoom = s.width() - 2 * (ButtonSize + 26);
+    // What the last action did, at the head of the column, on up to two lines.
     engine::TextOptions t;
-    t.text = title;
-    t.x = cx;
-    t.y = s.minY + 34;
-    t.width = titleRoom;
-    t.fontSize = wide_ ? 26 : 21;
-    t.font = engine::SystemFontBold;
-    t.align = engine::Align::Center;
-    engine::Text& heading = display.newText(scene.view(), t);
-    heading.name = prefix_ + "Title";
-    fitText(heading, titleRoom, 60, 14);
-    newOverButton(rt, scene.view(), prefix_ + "BackButton", s.minX + 16 + ButtonSize / 2, s.minY + 34, ButtonSize,
-                  "img/setting/backButton", [&scene] { gotoFreshScene(scene.runtime().scenes(), sceneNames::Menu); });
-
-    // What the last action did, under the title, on up to two lines.
-    const double statusTop = std::max(s.minY + 64, heading.y + heading.contentHeight() / 2 + 6);
-    t.text = "";
-    t.y = statusTop;
+    t.x = width_ / 2;
+    t.y = 6;
     t.fontSize = 16;
-    t.font = engine::SystemFont;
-    t.width = s.width() - 40;
+    t.width = width_;
+    t.align = engine::Align::Center;
     t.color = Muted;
-    status_ = &display.newText(scene.view(), t);
+    status_ = &rt.display().newText(*content_, t);
     status_->anchorY = 0;
     status_->name = prefix_ + "Status";
-
-    engine::ScrollViewOptions so;
-    so.left = s.minX + 20;
-    so.top = statusTop + 2 * 22 + 4;
-    so.width = s.width() - 40;
-    so.height = s.maxY - so.top - 10;
-    so.horizontalScrollDisabled = true;
-    so.isBounceEnabled = false;
-    engine::ScrollView& scroll = engine::newScrollView(rt, scene.view(), so);
-    scroll.name = prefix_ + "Scroll";
-    content_ = &scroll.content();
-    width_ = so.width;
-    labelWidth_ = wide_ ? std::min(380.0, width_ * 0.42) : width_;
+    y_ = 50;
 }
+
+ConsoleForm::~ConsoleForm() = default;
 
 void ConsoleForm::heading(const std::string& text, const std::string& name) {
     engine::TextOptions h;
@@ -165,8 +137,63 @@ engine::Switch& ConsoleForm::checkbox(const std::string& label, const std::strin
     return sw;
 }
 
-void ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
-                          const std::vector<std::function<void()>>& actions) {
+ConsoleForm::Stepper ConsoleForm::stepper(const std::string& label, const std::string& name, int minimum, int maximum,
+                                          int value, std::function<void(int)> changed) {
+    engine::Runtime& rt = scene_.runtime();
+    engine::Display& display = rt.display();
+    engine::TextOptions l;
+    l.text = label;
+    l.y = y_ + 22;
+    l.fontSize = 19;
+    engine::Text& text = display.newText(*content_, l);
+    text.anchorX = 0;
+    text.name = name + "Label";
+    fitText(text, labelWidth_ - 10, 30, 12);
+
+    // The number, then the chooser beside it (under the label on a narrow screen).
+    const double numberWidth = 64;
+    const double controlLeft = wide_ ? labelWidth_ : 0;
+    const double controlY = wide_ ? y_ + 22 : y_ + 66;
+    engine::TextOptions v;
+    v.text = std::to_string(value);
+    v.x = controlLeft + numberWidth / 2;
+    v.y = controlY;
+    v.fontSize = 22;
+    v.font = engine::SystemFontBold;
+    v.align = engine::Align::Center;
+    v.color = Accent;
+    engine::Text& number = display.newText(*content_, v);
+    number.name = name + "Value";
+
+    constexpr double Step = 38, Gap = 10;
+    engine::StepSliderOptions o;
+    o.id = name;
+    o.width = std::max(80.0, width_ - controlLeft - numberWidth - 2 * (Step + Gap) - 70);
+    o.x = controlLeft + numberWidth + Step + Gap + o.width / 2;
+    o.y = controlY;
+    o.minimum = minimum;
+    o.maximum = std::max(minimum, maximum);
+    o.value = value;
+    o.sheet = sliderSheet();
+    o.buttonSize = Step;
+    o.buttonGap = Gap;
+    o.minusFile = "img/dynamicSymbolicRiddles/minusButton.png";
+    o.minusOverFile = "img/dynamicSymbolicRiddles/minusButtonOver.png";
+    o.plusFile = "img/dynamicSymbolicRiddles/plusButton.png";
+    o.plusOverFile = "img/dynamicSymbolicRiddles/plusButtonOver.png";
+    o.onChange = [&number, changed = std::move(changed)](const engine::StepSliderEvent& e) {
+        number.setText(std::to_string(e.value));
+        if (changed) changed(e.value);
+    };
+    engine::StepSlider& slider = engine::newStepSlider(rt, *content_, o);
+    slider.name = name;
+    y_ += wide_ ? 60 : 104;
+    return {slider, number};
+}
+
+std::vector<engine::Button*> ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
+                                                  const std::vector<std::function<void()>>& actions) {
+    std::vector<engine::Button*> made;
     engine::Runtime& rt = scene_.runtime();
     // Side by side where they fit; a narrow screen stacks them.
     const bool stacked = !wide_ && labelsAndNames.size() > 1;
@@ -188,9 +215,11 @@ void ConsoleForm::buttons(const std::vector<std::pair<std::string, std::string>>
         };
         engine::Button& button = engine::newShapeButton(rt, *content_, b);
         button.name = b.id;
+        made.push_back(&button);
         if (stacked && i + 1 < labelsAndNames.size()) y_ += 60;
     }
     y_ += 76;
+    return made;
 }
 
 ConsoleForm::Field* ConsoleForm::find(const std::string& key) {

@@ -1,5 +1,6 @@
-// The console screens' form: a title with a back button to the main menu, a
-// line that reports what the last action did, and a scrolling column of rows
+// The console screens' form, in the console's frame (title, back button to
+// the main menu, scrolling column): a line at the head of the column that
+// reports what the last action did, then rows
 // (headings, labelled text fields, switches and buttons). Every field shows
 // the text stored under its settings key and stores what is typed there 60 ms
 // after editing ends, and again, where it differs, when the screen hides;
@@ -11,13 +12,18 @@
 #include <engine/scene.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct AppContext;
+namespace console {
+class ConsoleFrame;
+}
 namespace engine {
 class Button;
 class ScrollView;
+class StepSlider;
 class Switch;
 class TextField;
 }  // namespace engine
@@ -26,6 +32,7 @@ class ConsoleForm {
 public:
     // Builds the title, back button, report line and the empty column.
     ConsoleForm(AppContext& app, engine::Scene& scene, const std::string& title, const std::string& namePrefix);
+    ~ConsoleForm();
 
     bool wide() const { return wide_; }
     double width() const { return width_; }
@@ -36,8 +43,18 @@ public:
                              std::function<void()> afterStore = {});
     // A checkbox row showing the boolean under `key`, written at every release.
     engine::Switch& checkbox(const std::string& label, const std::string& key);
-    // One row of buttons, side by side, sharing the width.
-    void buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
+    // A labelled whole-number chooser: the number as text, then a slider
+    // over minimum..maximum with minus and plus buttons. The text follows the
+    // chooser; `changed` runs with every new number. The parts are named
+    // `<name>Value` and `<name>` (the slider's own parts after it).
+    struct Stepper {
+        engine::StepSlider& slider;
+        engine::Text& value;
+    };
+    Stepper stepper(const std::string& label, const std::string& name, int minimum, int maximum, int value,
+                    std::function<void(int)> changed);
+    // One row of buttons, side by side, sharing the width; gives the buttons.
+    std::vector<engine::Button*> buttons(const std::vector<std::pair<std::string, std::string>>& labelsAndNames,
                  const std::vector<std::function<void()>>& actions);
 
     // The text of a field, and setting it (stored as if typed).
@@ -65,6 +82,7 @@ private:
     double width_ = 0;
     double labelWidth_ = 0;
     double y_ = 0;
+    std::unique_ptr<console::ConsoleFrame> frame_;
     engine::Group* content_ = nullptr;
     engine::Text* status_ = nullptr;
     engine::Json record_;

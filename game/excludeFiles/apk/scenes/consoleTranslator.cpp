@@ -1,5 +1,6 @@
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
 
+#include "excludeFiles/apk/lib/consoleWritten.hpp"
 #include "excludeFiles/apk/lib/translatorTables.hpp"
 #include "excludeFiles/apk/scenes/consoleForm.hpp"
 #include "lib/appContext.hpp"
@@ -9,8 +10,6 @@
 #include <engine/log.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace console::translator {
@@ -27,32 +26,6 @@ JobOutcome failed(std::string message) {
     engine::log::warn("consoleTranslator: " + message);
     return {false, std::move(message), {}};
 }
-
-std::string key(const fs::path& path) { return fs::weakly_canonical(path).string(); }
-
-class Register {
-public:
-    explicit Register(const engine::Files& files) : files_(files) {
-        if (auto list = files.loadJson(files.documentsPath(WrittenList)); list && list->is_array())
-            for (const auto& p : *list)
-                if (p.is_string()) paths_.push_back(p.get<std::string>());
-    }
-    bool mayReplace(const fs::path& path) const {
-        return !files_.exists(path) || std::find(paths_.begin(), paths_.end(), key(path)) != paths_.end();
-    }
-    void add(const fs::path& path) {
-        if (std::find(paths_.begin(), paths_.end(), key(path)) == paths_.end()) paths_.push_back(key(path));
-    }
-    void save() const {
-        files_.makeDir(files_.documentsPath("console"));
-        if (!files_.saveJson(files_.documentsPath(WrittenList), engine::Json(paths_)))
-            engine::log::warn("consoleTranslator: the list of written files could not be kept");
-    }
-
-private:
-    const engine::Files& files_;
-    std::vector<std::string> paths_;
-};
 
 riddles::Result<int> numberOr(const std::string& text, int fallback, const char* what) {
     auto n = fieldNumber(text);
@@ -84,26 +57,9 @@ riddles::Result<fs::path> folderOr(const std::string& text, const engine::Files&
 // not write, none.
 JobOutcome writeAll(const std::vector<std::pair<fs::path, std::string>>& outputs, const engine::Files& files,
                     const std::string& done) {
-    Register written(files);
-    for (const auto& [path, text] : outputs)
-        if (!written.mayReplace(path)) return failed(path.string() + " exists and was not written by the console; nothing written");
-    JobOutcome out{true, done, {}};
-    for (const auto& [path, text] : outputs) {
-        engine::log::info("consoleTranslator: " + path.string());
-        errno = 0;
-        if (!files.writeText(path, text)) {
-            const std::string why = errno ? std::strerror(errno) : "the write failed";
-            written.save();
-            out.ok = false;
-            out.message = path.string() + " could not be written: " + why;
-            engine::log::warn("consoleTranslator: " + out.message);
-            return out;
-        }
-        written.add(path);
-        out.written.push_back(path);
-    }
-    written.save();
-    return out;
+    console::WriteOutcome w = console::writeRegistered(outputs, files, WrittenList, done);
+    if (!w.ok) engine::log::warn("consoleTranslator: " + w.message);
+    return {w.ok, std::move(w.message), std::move(w.written)};
 }
 
 }  // namespace
