@@ -6,6 +6,7 @@
 // this screen reads the fields and the choosers and reports what a job did.
 #pragma once
 
+#include "lib/sceneNames.hpp"
 #include "lib/generatorSkletRiddle.hpp"
 #include "lib/sklets.hpp"
 
@@ -24,7 +25,7 @@ class Text;
 
 class ConsoleGeneratorSklets : public engine::Scene {
 public:
-    static constexpr const char* Name = "excludeFiles.apk.scenes.consoleGeneratorSklets";
+    static constexpr const char* Name = sceneNames::ConsoleGeneratorSklets;
 
     explicit ConsoleGeneratorSklets(AppContext& app);
     ~ConsoleGeneratorSklets() override;
