@@ -2,7 +2,7 @@
 // keeps, so that it can read the solver's state while the play screen runs it.
 #pragma once
 
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 
 #include "excludeFiles/apk/lib/solver.hpp"
 

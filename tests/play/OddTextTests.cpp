@@ -3,7 +3,7 @@
 // marks): it loads, the play screen lays every text out as stored, and the
 // riddle plays to its end. The shipped records hold no such characters; the
 // readers must still show any UTF-8 text byte for byte.
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/JsonText.hpp"

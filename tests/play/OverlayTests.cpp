@@ -3,7 +3,7 @@
 // saves overlay (one add per opening, load, delete, the automatic row); the
 // clock paused and resumed around every overlay; and the console's hooks,
 // called only while their settings keys are on.
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "lib/savedBoards.hpp"

@@ -2,7 +2,7 @@
 // spoiled, undo and redo, tips, time records and the automatic save, restore
 // after leaving, the console solver's three calls, and no delayed action of
 // the screen outliving it.
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 #include "session/PlayFixtures.hpp"
 #include "support/DeepJson.hpp"
 

@@ -3,7 +3,7 @@
 #include "app.hpp"
 #include "lib/appContext.hpp"
 
-#include "../../tests/play/PlayHost.hpp"
+#include "../../tests/support/PlayHost.hpp"
 
 #include <engine/runtime.hpp>
 #include <engine/testkit.hpp>

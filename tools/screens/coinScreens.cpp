@@ -3,7 +3,7 @@
 // confirmations, and the PDF export's waiting layer over the play screen.
 #include "screens.hpp"
 
-#include "../../tests/play/PlayHost.hpp"
+#include "../../tests/support/PlayHost.hpp"
 
 #include "app.hpp"
 #include "lib/appContext.hpp"

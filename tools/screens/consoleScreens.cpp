@@ -4,7 +4,7 @@
 // solver run, and the solving-steps overlay over it.
 #include "screens.hpp"
 
-#include "../../tests/play/PlayHost.hpp"
+#include "../../tests/support/PlayHost.hpp"
 
 #include "lib/appContext.hpp"
 #include "lib/riddles/Items.hpp"

@@ -4,7 +4,7 @@
 // confirmation overlay over it, and the result overlay over a solved board.
 #include "screens.hpp"
 
-#include "../../tests/play/PlayHost.hpp"
+#include "../../tests/support/PlayHost.hpp"
 
 #include "lib/play/hintMarks.hpp"
 #include "lib/riddles/Items.hpp"
