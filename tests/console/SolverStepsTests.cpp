@@ -18,7 +18,8 @@ namespace testkit = engine::testkit;
 // The first English riddle with a house condition: its first step is a forced value.
 int riddleWithAHouse(fixtures::PlayHost& ph) {
     for (int n = 1; n <= 331; ++n) {
-        const auto& conditions = ph.thematic(n)->riddleData.riddle_model.conditions;
+        const play::PlayParamsRef params = ph.thematic(n);  // held while its conditions are read
+        const auto& conditions = params->riddleData.riddle_model.conditions;
         if (std::any_of(conditions.begin(), conditions.end(),
                         [](const riddles::Condition& c) { return c.action == riddles::Action::OneHouse; }))
             return n;
