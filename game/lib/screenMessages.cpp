@@ -36,3 +36,19 @@ void ScreenMessages::clear() {
         if (!alive.expired()) object->removeSelf();
     shown_.clear();
 }
+
+engine::Text& ScreenMessages::showNotice(engine::Group& parent, const std::string& text, const std::string& name) {
+    const engine::ScreenBounds& s = runtime_.screen();
+    MessageParams m;
+    m.parent = &parent;
+    m.text = text;
+    m.font = engine::SystemFontBold;
+    m.fontSize = 25;
+    m.colors = engine::Color::rgb255(57, 53, 157);
+    m.x = (s.minX + s.maxX) / 2;
+    m.y = s.maxY - 140;
+    m.width = std::min(800.0, s.width() - 60);
+    engine::Text& shown = show(m, engine::colors::White.withAlpha(0.93f));
+    shown.name = name;
+    return shown;
+}

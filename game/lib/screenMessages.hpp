@@ -21,6 +21,9 @@ public:
     // Removes the earlier messages, then shows this one (on a plate of
     // `plate` colour when given; the message needs a parent then).
     engine::Text& show(const MessageParams& params, std::optional<engine::Color> plate = std::nullopt);
+    // A notice in bold indigo near the bottom of the visible screen, on a
+    // light plate, in `parent` (the symbolic screens' "no players' riddles").
+    engine::Text& showNotice(engine::Group& parent, const std::string& text, const std::string& name);
     // Removes every message still standing.
     void clear();
 

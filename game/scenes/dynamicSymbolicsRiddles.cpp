@@ -24,7 +24,6 @@ namespace {
 
 using engine::palette::Accent;
 constexpr engine::Color NumberBlue = engine::Color::rgb255(30, 84, 200);
-constexpr engine::Color MessageColor = engine::Color::rgb255(57, 53, 157);
 constexpr double Inset = 10;
 constexpr double ControlSize = 50;
 constexpr double HeaderHeight = 26;
@@ -335,17 +334,7 @@ void DynamicSymbolicsRiddles::chooseType(const std::string& type) {
         // Nothing to choose among: back to the thematic riddles, once per press.
         choices_.typeCategories = dynamic::ThematicType;
         radios_->select(dynamic::ThematicType);
-        const engine::ScreenBounds& s = runtime().screen();
-        MessageParams m;
-        m.parent = &view();
-        m.text = text("noUsersRiddles");
-        m.font = engine::SystemFontBold;
-        m.fontSize = 25;
-        m.colors = MessageColor;
-        m.x = (s.minX + s.maxX) / 2;
-        m.y = s.maxY - 140;
-        m.width = std::min(800.0, s.width() - 60);
-        messages_.show(m, engine::colors::White.withAlpha(0.93f)).name = "dynamicMessage";
+        messages_.showNotice(view(), text("noUsersRiddles"), "dynamicMessage");
     } else {
         choices_.typeCategories = type;
     }

@@ -26,7 +26,6 @@ constexpr const char* TypeSection = "sceneDynamicSymbolicsRiddles";
 constexpr const char* Folder = "img/staticSymbolicsRiddles/";
 
 constexpr engine::Color ValueColor = engine::Color::rgb255(22, 72, 190);
-constexpr engine::Color MessageColor = engine::Color::rgb255(57, 53, 157);
 constexpr engine::Color BoxBorder = engine::Color::rgb255(120, 120, 120);
 
 constexpr double LabelSize = 24, RadioLabelSize = 19, StatusSize = 16, PreviewSize = 15;
@@ -322,17 +321,7 @@ void StaticSymbolicsRiddles::chooseType(const std::string& id) {
         // No users' riddle can lend its categories: riddle templates do.
         choice_.type = symbolic::SourceType::Template;
         radios_->select(std::string(symbolic::sourceTypeName(choice_.type)));
-        const engine::ScreenBounds& s = runtime().screen();
-        MessageParams m;
-        m.parent = &view();
-        m.text = app_.languages.getTextByLanguage(TypeSection, "noUsersRiddles");
-        m.font = engine::SystemFontBold;
-        m.fontSize = 25;
-        m.colors = MessageColor;
-        m.x = (s.minX + s.maxX) / 2;
-        m.y = s.maxY - 140;
-        m.width = std::min(800.0, s.width() - 60);
-        messages_.show(m, engine::colors::White.withAlpha(0.93f)).name = "staticSymbolicsMessage";
+        messages_.showNotice(view(), app_.languages.getTextByLanguage(TypeSection, "noUsersRiddles"), "staticSymbolicsMessage");
     }
     updateVisibleSliderToCategories();
 }
