@@ -2,7 +2,7 @@
 // turns by arrow, swipe and drag, the stored page of each kind, tile times
 // and stamps, the teaser label and the way into the details screen.
 #include "CatalogueFixtures.hpp"
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/detailsRecord.hpp"
 #include "lib/riddles/JsonText.hpp"

@@ -1,7 +1,7 @@
 // The details screen on the virtual clock: the coin-priced riddle and its
 // unlock, the video, market and edit controls, and a users' riddle.
 #include "CatalogueFixtures.hpp"
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/detailsRecord.hpp"
 #include "lib/riddles/JsonText.hpp"

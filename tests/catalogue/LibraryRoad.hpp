@@ -4,7 +4,7 @@
 // screens, cells set by taps, and the board's hint marks read back.
 #pragma once
 
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "scenes/riddle.hpp"

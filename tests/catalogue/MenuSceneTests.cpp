@@ -1,7 +1,7 @@
 // The main menu on the virtual clock: the advertising service started once
 // per run, the one-time announcement, the hidden coin gift, and what each
 // control does while its screen is not part of the game yet.
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/menuAnnouncement.hpp"
 #include "scenes/menu.hpp"

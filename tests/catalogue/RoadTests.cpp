@@ -2,7 +2,7 @@
 // menu, the catalogue, a page turned by a swipe, a tile, its details, Play,
 // the loading screen, the play screen, every cell filled by taps, the result
 // and Next, back to the catalogue whose tile now shows the time and stamp.
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "scenes/activity.hpp"

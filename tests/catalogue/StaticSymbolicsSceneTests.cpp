@@ -2,7 +2,7 @@
 // details screen's edit control, its sliders and source radios, the keys it
 // writes as it hides, and the details screen assembling the riddle again
 // from them.
-#include "CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/playParams.hpp"
 #include "lib/symbolicSettings.hpp"

@@ -1,6 +1,6 @@
 // The console menu, from the main menu's "C" button: the step-logging switch
 // and the buttons of the other console screens.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
 

@@ -1,7 +1,7 @@
 // The solver settings screen: what it shows while the master switch is off
 // and on, what its delay fields store, and when a delay reaches the solver.
 #include "SolverRig.hpp"
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 

@@ -1,7 +1,7 @@
 // The translator's way out and back: riddle records into a key file, a
 // translated table (as a translation tool returns it) into riddle module
 // texts that the library reads, and every input that must write nothing.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/lib/translatorTables.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"

@@ -2,7 +2,7 @@
 // them, and a batch driven through the game's own screens with the test
 // host's shell standing in for ffmpeg; on a machine with ffmpeg and an X
 // display, a real recording of a window.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"

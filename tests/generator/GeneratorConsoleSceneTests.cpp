@@ -2,7 +2,7 @@
 // names of a thematic riddle and the parameters handed to the loading screen,
 // the arrangement a skeleton keeps, the symbolic switch, Clear, the choosers
 // over a short or empty skeleton list, and Create from the fields.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/lib/generatorSklets.hpp"
 #include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"

@@ -1,7 +1,7 @@
 // The generator console's jobs without its screen: the skeleton list text,
 // the registry of models found new, a batch from a fixed seed, the files a
 // batch writes and refuses to write, and the export of the thematic models.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/lib/classicAlgoritmCreateSklets_v2.hpp"
 #include "excludeFiles/apk/lib/classicAlgoritmCreateSkletsSolve.hpp"

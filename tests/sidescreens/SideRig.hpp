@@ -3,7 +3,7 @@
 // installation closed, and the few steps every test takes from there.
 #pragma once
 
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include <engine/testkit.hpp>
 

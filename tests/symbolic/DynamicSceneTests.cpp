@@ -2,7 +2,7 @@
 // riddles, driven from the main menu on the virtual clock: Create, the table,
 // Play with the record and parameters handed to the loading screen, Delete,
 // the choosers and radios, and the arrangement a riddle keeps.
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/dynamicSymbolics.hpp"

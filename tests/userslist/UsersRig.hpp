@@ -4,7 +4,7 @@
 // riddle file is a shipped users' riddle under the fixture's hash and title.
 #pragma once
 
-#include "catalogue/CatalogueRig.hpp"
+#include "support/GameRig.hpp"
 
 #include "lib/riddles/JsonText.hpp"
 #include "lib/usersRiddlesFiles.hpp"

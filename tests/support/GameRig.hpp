@@ -1,4 +1,4 @@
-// The catalogue tests' rig: the real start-up road in a headless host on the
+// The game rig of the scene tests: the real start-up road in a headless host on the
 // virtual clock, over a resource folder that is the shipped one plus riddle
 // records of the test's own (a priced riddle, records of another language),
 // with a documents folder that outlives a host, so a restart can be tested.
