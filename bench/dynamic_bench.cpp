@@ -7,7 +7,7 @@
 // a player's size. Then the same with the next frame drawn by the headless
 // software renderer, and that renderer's frame of the unchanged screen, whose
 // cost does not depend on Create.
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 
 #include "lib/dialogs/overlayParts.hpp"
 

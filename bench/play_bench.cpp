@@ -7,7 +7,7 @@
 // is kept between 1 and 60 steps (a player's game), or at 1,000 steps for the
 // long game, since every change writes the whole history file. Last, the
 // session alone: a move and its marks, without files or frames.
-#include "PlayHost.hpp"
+#include "support/PlayHost.hpp"
 
 #include "lib/play/session.hpp"
 #include "lib/riddles/Items.hpp"

@@ -7,7 +7,7 @@
 // virtual clock making every wait instant (the saves overlay, the undo
 // history and the automatic save write their files into a fresh documents
 // folder in $TMPDIR).
-#include "SolverRig.hpp"
+#include "support/SolverRig.hpp"
 
 #include "excludeFiles/apk/lib/solverCombinations.hpp"
 #include "lib/play/gridCells.hpp"

@@ -1,6 +1,6 @@
 // The solver settings screen: what it shows while the master switch is off
 // and on, what its delay fields store, and when a delay reaches the solver.
-#include "SolverRig.hpp"
+#include "support/SolverRig.hpp"
 #include "support/GameRig.hpp"
 
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"

@@ -1,6 +1,6 @@
 // The solver's step engine on the play screen: its timings, its buttons and
 // key, the ends of a run, and its timers, which end with the play screen.
-#include "SolverRig.hpp"
+#include "support/SolverRig.hpp"
 
 #include "lib/riddles/Items.hpp"
 

@@ -1,5 +1,5 @@
 // The automatic solver on the play screen, headless on the virtual clock.
-#include "SolverRig.hpp"
+#include "support/SolverRig.hpp"
 
 #include "lib/riddles/Items.hpp"
 

@@ -1,5 +1,5 @@
 // The solving-steps recorder on the play screen and its overlay.
-#include "SolverRig.hpp"
+#include "support/SolverRig.hpp"
 
 #include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 
