@@ -150,6 +150,10 @@ public:
     const play::PlayParams& params() const { return *params_; }
     play::RiddleKind kind() const { return kind_; }
 
+    // The value of cell `id` (1-based) grows from nothing past its size and
+    // settles, as when a value is chosen; the solver shows its placements so.
+    void popCellText(int id);
+
 private:
     struct HintRowParts {
         std::weak_ptr<void> alive;
@@ -202,7 +206,6 @@ private:
     void buildCell(int id, int row, int column);
     void makeShortNames();
     void drawCell(int id);
-    void popCellText(int id);
     void applyTip(RiddleCell& cell);
     void openChooser(RiddleCell& cell);
     void endEditing(int cell);

@@ -159,6 +159,7 @@ void Riddle::openChooser(RiddleCell& cell) {
 void Riddle::popCellText(int id) {
     engine::Text* txt = comboBoxs_.at(static_cast<std::size_t>(id - 1))->Txt;
     if (!txt) return;
+    // From nearly nothing: a text drawn at scale 0 has no font size to be set in.
     txt->xScale = txt->yScale = 0.01;
     engine::TransitionParams grow;
     grow.time = 200;

@@ -440,21 +440,7 @@ void Solver::setValueCell(int row, int column, int position) {
     // The screen may have redrawn the cell; it is looked up again.
     cell = getCell(row, column);
     if (!cell) return;
-    if (engine::Text* txt = cell->Txt) {
-        // From nearly nothing: a text drawn at scale 0 has no font size to be set in.
-        txt->xScale = txt->yScale = 0.01;
-        engine::TransitionParams grow;
-        grow.time = 200;
-        grow.xScale = grow.yScale = 1.2;
-        grow.onComplete = [this, txt, alive = txt->liveness()] {
-            if (alive.expired()) return;
-            engine::TransitionParams settle;
-            settle.time = 100;
-            settle.xScale = settle.yScale = 1;
-            runtime_.transitions().to(*txt, settle);
-        };
-        runtime_.transitions().to(*txt, grow);
-    }
+    scene_->popCellText(cell->id);
     scene_->sceneActivityHandler(*cell);
 }
 
