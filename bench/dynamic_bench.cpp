@@ -12,7 +12,7 @@
 #include "lib/dialogs/overlayParts.hpp"
 
 #include <engine/log.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 // out and rasterises every text and shape; an unchanged frame after it reuses
 // them all and should cost a small fraction of the first; the window's loop
 // finds it unchanged for less still and draws nothing.
-#include <engine/gallery.hpp>
 #include <engine/headless.hpp>
 #include <engine/log.hpp>
 

@@ -9,7 +9,7 @@
 #include "lib/timeRecords.hpp"
 #include "scenes/levels.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "scenes/detailsRiddle.hpp"
 #include "scenes/shop.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_button.hpp>
 
 namespace {

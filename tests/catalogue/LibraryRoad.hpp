@@ -9,7 +9,7 @@
 #include "lib/riddles/Items.hpp"
 #include "scenes/riddle.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <stdexcept>
 #include <string>

@@ -6,7 +6,7 @@
 #include "lib/menuAnnouncement.hpp"
 #include "scenes/menu.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <set>
 

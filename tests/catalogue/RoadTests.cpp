@@ -12,7 +12,7 @@
 #include "lib/timeRecords.hpp"
 #include "lib/timers/timers.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 namespace {
 

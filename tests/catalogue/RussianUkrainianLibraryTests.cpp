@@ -8,7 +8,7 @@
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/Items.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_button.hpp>
 #include <engine/widget_table.hpp>
 

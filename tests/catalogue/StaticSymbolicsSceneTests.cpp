@@ -10,7 +10,7 @@
 #include "scenes/levels.hpp"
 #include "scenes/staticSymbolicsRiddles.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_radio_group.hpp>
 
 #include <set>

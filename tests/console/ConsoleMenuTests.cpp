@@ -4,7 +4,7 @@
 
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_switch.hpp>
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_switch.hpp>
 #include <engine/widget_text_field.hpp>
 

@@ -5,7 +5,7 @@
 #include "lib/riddles/Items.hpp"
 
 #include <engine/log.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "excludeFiles/apk/scenes/consoleSaveRiddleSolvingSteps.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

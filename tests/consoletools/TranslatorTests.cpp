@@ -9,7 +9,7 @@
 
 #include "lib/dialogs/overlayParts.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_text_field.hpp>
 
 #include <gtest/gtest.h>

@@ -9,10 +9,8 @@
 #include "lib/appContext.hpp"
 #include "lib/dialogs/overlayParts.hpp"
 
-#include <engine/desktop_services.hpp>
-#include <engine/fakes.hpp>
+#include <engine/desktop.hpp>
 #include <engine/headless.hpp>
-#include <engine/testkit.hpp>
 #include <engine/widget_text_field.hpp>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // Hit-testing order and consumption, focus, taps, modal overlays.
 #include <engine/headless.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Rendering: SVG images at two sizes, image sheets, missing images and the
 // text cache that keeps an unchanged frame from rasterising text again.
 #include <engine/headless.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Scene phases in their exact order, parameters handed through, overlays and
 // their hand-back, removal and scene variables.
 #include <engine/headless.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_button.hpp>
 #include <engine/widget_scroll.hpp>
 #include <engine/widget_step_slider.hpp>

@@ -2,7 +2,7 @@
 // frame loop drives it: poll(), a short sleep, again.
 #include "loopback.hpp"
 
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

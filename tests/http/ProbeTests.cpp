@@ -2,7 +2,7 @@
 // longer than its time-out, whatever the peer does.
 #include "loopback.hpp"
 
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 
 #include <gtest/gtest.h>
 

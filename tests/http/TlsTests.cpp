@@ -4,7 +4,7 @@
 #include "loopback.hpp"
 #include "selfSigned.hpp"
 
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 
 #include <gtest/gtest.h>
 

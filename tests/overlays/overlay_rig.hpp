@@ -14,7 +14,6 @@
 #include <engine/headless.hpp>
 #include <engine/log.hpp>
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

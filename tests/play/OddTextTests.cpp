@@ -9,7 +9,7 @@
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "lib/savedBoards.hpp"
 #include "scenes/shop.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "scenes/shop.hpp"
 
 #include <engine/log.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,8 @@
 #include "support/LogCapture.hpp"
 
 #include <engine/headless.hpp>
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #include "test_support.hpp"
 
 #include <engine/standins.hpp>
-#include <engine/fakes.hpp>
+#include <engine/headless.hpp>
 #include <engine/stage.hpp>
-#include <engine/testkit.hpp>
 
 #include <gtest/gtest.h>
 

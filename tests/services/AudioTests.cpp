@@ -1,7 +1,7 @@
 #include "test_support.hpp"
 
-#include <engine/desktop_services.hpp>
-#include <engine/fakes.hpp>
+#include <engine/desktop.hpp>
+#include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
 

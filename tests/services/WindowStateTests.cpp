@@ -4,7 +4,7 @@
 #include "test_support.hpp"
 
 #include <engine/device.hpp>
-#include <engine/window_state.hpp>
+#include <engine/desktop.hpp>
 
 #include <gtest/gtest.h>
 

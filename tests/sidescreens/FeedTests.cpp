@@ -9,7 +9,7 @@
 #include "lib/network.hpp"
 #include "scenes/clientMessage.hpp"
 
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 
 #include <atomic>
 #include <mutex>

@@ -5,7 +5,7 @@
 
 #include "support/GameRig.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <fstream>
 

@@ -5,8 +5,7 @@
 
 #include "lib/backKey.hpp"
 
-#include <engine/fakes.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 using engine::KeyPhase;
 

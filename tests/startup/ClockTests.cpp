@@ -2,7 +2,7 @@
 // pause and resume, hiding by tap, and long times.
 #include "startup_rig.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 namespace {
 

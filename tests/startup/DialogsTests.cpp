@@ -1,7 +1,7 @@
 // The launch statistics that start-up counts, and the dialog kit's hide.
 #include "startup_rig.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 using engine::Json;
 

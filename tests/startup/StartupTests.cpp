@@ -7,7 +7,7 @@
 #include "lib/backKey.hpp"
 #include "support/DeepJson.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <fstream>
 

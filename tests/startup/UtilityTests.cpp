@@ -2,8 +2,8 @@
 // transient messages, the shuffle, the connectivity probe and the table dump.
 #include "startup_rig.hpp"
 
-#include <engine/http_curl.hpp>
-#include <engine/testkit.hpp>
+#include <engine/desktop.hpp>
+#include <engine/headless.hpp>
 #include <engine/utf8.hpp>
 
 #include <httplib.h>

@@ -15,7 +15,6 @@
 
 #include <engine/headless.hpp>
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
 
 #include <memory>
 #include <stdexcept>

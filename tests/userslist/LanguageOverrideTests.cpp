@@ -8,7 +8,7 @@
 #include "excludeFiles/apk/scenes/usersRiddlesChoiceLang.hpp"
 #include "scenes/detailsRiddle.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 using usersrig::Json;
 

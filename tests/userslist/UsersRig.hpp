@@ -10,7 +10,7 @@
 #include "lib/usersRiddlesFiles.hpp"
 #include "scenes/usersRiddles.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_table.hpp>
 
 #include <fstream>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <engine/headless.hpp>
-#include <engine/testkit.hpp>
 #include <engine/widget.hpp>
 
 #include <atomic>

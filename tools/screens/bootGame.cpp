@@ -6,7 +6,7 @@
 #include "../../tests/support/PlayHost.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <iostream>
 #include <memory>

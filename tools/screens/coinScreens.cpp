@@ -12,7 +12,7 @@
 #include "scenes/shop.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <memory>
 

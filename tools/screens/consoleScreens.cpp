@@ -9,7 +9,7 @@
 #include "lib/appContext.hpp"
 #include "lib/riddles/Items.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "screens.hpp"
 
-#include <engine/gallery.hpp>
+#include <engine/headless.hpp>
 
 namespace {
 screens::ScreenRegistration gallery("gallery", "every display object and widget of the engine", [](screens::Context& ctx) {

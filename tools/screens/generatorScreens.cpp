@@ -9,7 +9,7 @@
 #include "lib/generatorSkletRiddle.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 #include <engine/widget_scroll.hpp>
 
 namespace {

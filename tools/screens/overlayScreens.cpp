@@ -13,7 +13,7 @@
 #include "scenes/shop.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <algorithm>
 #include <iostream>

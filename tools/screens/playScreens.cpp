@@ -11,7 +11,7 @@
 #include "lib/savedBoards.hpp"
 #include "lib/timeRecords.hpp"
 
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <iostream>
 #include <memory>

@@ -15,7 +15,7 @@
 #include "scenes/clientMessage.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <iostream>
 

@@ -10,7 +10,7 @@
 #include "scenes/levels.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <functional>
 

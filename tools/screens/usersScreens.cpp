@@ -11,7 +11,7 @@
 #include "lib/usersRiddlesFiles.hpp"
 
 #include <engine/runtime.hpp>
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 
 namespace {

@@ -1,5 +1,5 @@
 // Recording fakes of the platform services.
-#include <engine/fakes.hpp>
+#include <engine/headless.hpp>
 
 #include <algorithm>
 

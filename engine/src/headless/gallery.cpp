@@ -1,4 +1,4 @@
-#include <engine/gallery.hpp>
+#include <engine/headless.hpp>
 
 #include <engine/palette.hpp>
 #include <engine/widget.hpp>

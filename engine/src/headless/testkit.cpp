@@ -1,4 +1,4 @@
-#include <engine/testkit.hpp>
+#include <engine/headless.hpp>
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // the mixer's channels 0..SoundChannels-1 (our channels 1..SoundChannels).
 // When the audio subsystem or the device does not open, the backend stays
 // silent: loads still check that the file exists, plays report false.
-#include <engine/desktop_services.hpp>
+#include <engine/desktop.hpp>
 #include <engine/log.hpp>
 
 #include <SDL.h>

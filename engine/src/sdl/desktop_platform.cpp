@@ -1,10 +1,7 @@
 // The window, the frame loop and the one place where SDL events become ours.
 #include <engine/desktop.hpp>
-#include <engine/desktop_services.hpp>
 #include <engine/standins.hpp>
-#include <engine/http_curl.hpp>
 #include <engine/log.hpp>
-#include <engine/window_state.hpp>
 
 #include "graphics_sdl.hpp"
 #include "image_sdl.hpp"

@@ -1,6 +1,6 @@
 #include "http_curl.hpp"
 
-#include <engine/http_curl.hpp>
+#include <engine/desktop.hpp>
 #include <engine/log.hpp>
 
 #include <algorithm>

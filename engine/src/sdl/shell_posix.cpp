@@ -2,7 +2,7 @@
 // as it is, with no shell in between, so no text of an argument can change
 // what runs. `run` waits for the program to end; `start` leaves it running
 // (its standard input on /dev/null) until `stop` interrupts it.
-#include <engine/desktop_services.hpp>
+#include <engine/desktop.hpp>
 #include <engine/log.hpp>
 
 #include <algorithm>

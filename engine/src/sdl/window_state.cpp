@@ -1,4 +1,4 @@
-#include <engine/window_state.hpp>
+#include <engine/desktop.hpp>
 
 #include <engine/device.hpp>
 #include <engine/log.hpp>
