@@ -7,7 +7,7 @@
 // a player's size. Then the same with the next frame drawn by the headless
 // software renderer, and that renderer's frame of the unchanged screen, whose
 // cost does not depend on Create.
-#include "support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/dialogs/overlayParts.hpp"
 
@@ -19,7 +19,7 @@
 namespace {
 
 struct GeneratorScreen {
-    fixtures::PlayHost ph{"en", fixtures::playHostOptions(1280, 720)};
+    harness::BootedGame ph{harness::Setup{.pixelWidth = 1280, .pixelHeight = 720, .captureLog = false}};
     engine::Button* create = nullptr;
     int created = 0;
 

@@ -7,7 +7,7 @@
 // is kept between 1 and 60 steps (a player's game), or at 1,000 steps for the
 // long game, since every change writes the whole history file. Last, the
 // session alone: a move and its marks, without files or frames.
-#include "support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/play/session.hpp"
 #include "lib/riddles/Items.hpp"
@@ -20,7 +20,7 @@ namespace {
 
 // One change as the chooser hands it back, with the history kept to 60 steps.
 struct ChangeLoop {
-    fixtures::PlayHost ph;
+    harness::BootedGame ph{harness::Setup{.captureLog = false}};
     play::PlayParamsRef params = ph.thematic(1);
     Riddle* r = &ph.open(params);
     int n = 0;
@@ -125,7 +125,8 @@ BENCHMARK(BM_PlayOneChangeWithoutFrame)->Unit(benchmark::kMillisecond)->Repetiti
 // The session alone: one move applied and the marks computed, no files, no
 // frame. A restart outside the timing keeps the history to 60 steps.
 void BM_SessionOneMove(benchmark::State& state) {
-    fixtures::PlayHost ph;
+    harness::Game ph(harness::Setup{.captureLog = false});
+    ph.boot();
     const play::PlayParamsRef params = ph.thematic(1);
     play::Session session(params->riddleData, {});
     int n = 0;

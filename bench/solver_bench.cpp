@@ -20,7 +20,8 @@
 namespace {
 
 void BM_SolverOnePass(benchmark::State& state) {
-    fixtures::PlayHost ph;
+    harness::Game ph(harness::Setup{.captureLog = false});
+    ph.boot();
     play::PlayParamsRef params = ph.thematic(1);
     const riddles::RiddleRecord& record = params->riddleData;
     const auto& conditions = record.riddle_model.conditions;
@@ -46,9 +47,9 @@ void BM_SolverOnePass(benchmark::State& state) {
 BENCHMARK(BM_SolverOnePass)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SolverWholeRun(benchmark::State& state) {
-    engine::Json keys = fixtures::noDelays();
+    engine::Json keys = harness::noDelays();
     keys["solverAutoNextStepOnShow"] = true;
-    fixtures::SolverRig rig(keys);
+    harness::SolverRig rig(keys);
     for (auto _ : state) {
         rig.ph.open(rig.ph.thematic(1));
         if (!rig.playOut()) state.SkipWithError("the solver did not solve riddle 1");

@@ -80,6 +80,8 @@ AppContext::AppContext(engine::Runtime& rt, AppContextOptions options)
 }
 
 AppContext::~AppContext() {
+    // The game's screens hold the context: they go first.
+    runtime.scenes().destroyAll();
     runtime.files().setWriteFailedListener(nullptr);
     runtime.timers().cancelAll(this);
 }

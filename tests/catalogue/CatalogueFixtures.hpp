@@ -19,7 +19,7 @@ inline Json condition(int a1, int v1, int a2, int v2, const char* action) {
     return Json{{"attribute1", a1}, {"value1", v1}, {"attribute2", a2}, {"value2", v2}, {"action", action}};
 }
 
-inline Json categoryTable() { return testsupport::categoryTableJson(); }
+inline Json categoryTable() { return harness::categoryTableJson(); }
 
 // Sixteen hint conditions, all true in the canonical solution: five
 // "inside" of categories 1 and 2, five of 3 and 4, five houses of category

@@ -2,7 +2,7 @@
 // turns by arrow, swipe and drag, the stored page of each kind, tile times
 // and stamps, the teaser label and the way into the details screen.
 #include "CatalogueFixtures.hpp"
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/detailsRecord.hpp"
 #include "lib/riddles/JsonText.hpp"
@@ -10,6 +10,7 @@
 #include "scenes/levels.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,19 +20,19 @@ using engine::testkit::swipeAt;
 std::string fixtureText() { return riddles::writeJsonText(fixtures::recordJson(fixtures::conditions())); }
 
 // German records 31 to 33 only, so that riddle 34 lacks one.
-const rig::Resources& germanResources() {
-    static const rig::Resources resources({{"riddle_de_31.json", fixtureText()},
+const harness::Resources& germanResources() {
+    static const harness::Resources resources({{"riddle_de_31.json", fixtureText()},
                                            {"riddle_de_32.json", fixtureText()},
                                            {"riddle_de_33.json", fixtureText()}});
     return resources;
 }
 
 struct Catalogue : ::testing::Test {
-    rig::TempDir documents{"documents"};
-    std::unique_ptr<rig::Game> game;
+    harness::TempDir documents{"documents"};
+    std::unique_ptr<harness::Game> game;
 
-    void boot(rig::Options options = {}) {
-        game = std::make_unique<rig::Game>(germanResources(), documents.path(), std::move(options));
+    void boot(harness::Setup options = {}) {
+        game = std::make_unique<harness::Game>(germanResources(), documents.path(), std::move(options));
         game->start();
     }
     void openThematic() {
@@ -216,10 +217,10 @@ TEST_F(Catalogue, TeaserMarksTheRiddlesTheLanguageLacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        rig::TempDir docs("documents");
-        rig::Options options;
+        harness::TempDir docs("documents");
+        harness::Setup options;
         options.language = c.language;
-        rig::Game g(germanResources(), docs.path(), options);
+        harness::Game g(germanResources(), docs.path(), options);
         g.start();
         g.app().settings.set("numberPage", c.page);
         g.tap("menuThematicRiddlesButton");
@@ -281,10 +282,10 @@ TEST_F(Catalogue, ATileTapOpensItsDetailsWithItsKindAndStamp) {
 }
 
 TEST(CatalogueAnalytics, TapsAreLoggedWithTheirScreenOnARealDevice) {
-    rig::TempDir documents("documents");
-    rig::Options options;
+    harness::TempDir documents("documents");
+    harness::Setup options;
     options.profile = {{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};
-    rig::Game g(germanResources(), documents.path(), options);
+    harness::Game g(germanResources(), documents.path(), options);
     g.start();
     g.tap("menuThematicRiddlesButton");
     g.tap("levelTileCard4");

@@ -1,7 +1,7 @@
 // The details screen on the virtual clock: the coin-priced riddle and its
 // unlock, the video, market and edit controls, and a users' riddle.
 #include "CatalogueFixtures.hpp"
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/detailsRecord.hpp"
 #include "lib/riddles/JsonText.hpp"
@@ -10,6 +10,7 @@
 
 #include <engine/headless.hpp>
 #include <engine/widget_button.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,26 +19,26 @@ constexpr int Priced = 211;  // on page 15
 // A video for riddle 1: the shipped table has none yet, as no solution video exists.
 constexpr const char* Video1 = "https://video.quillfens.example/watch?v=en000000001";
 
-const rig::Resources& resources() {
-    static const rig::Resources r({{"riddle_en_211.json", riddles::writeJsonText(fixtures::recordJson(fixtures::conditions(), 10))}},
+const harness::Resources& resources() {
+    static const harness::Resources r({{"riddle_en_211.json", riddles::writeJsonText(fixtures::recordJson(fixtures::conditions(), 10))}},
                                   {{"linksVideoSolving.json", std::string(R"({"en": [{"id": 1, "link": ")") + Video1 + R"("}]})"}});
     return r;
 }
 
-std::string myData(rig::Game& g) { return g.readDocument("myData.json"); }
+std::string myData(harness::Game& g) { return g.readDocument("myData.json"); }
 
-int maskedRows(rig::Game& g) {
+int maskedRows(harness::Game& g) {
     int n = 0;
     for (const auto& t : g.shownTextsNamed("detailsRowText"))
         if (t.size() > 10 && t.compare(t.size() - 10, 10, "**********") == 0) ++n;
     return n;
 }
 
-engine::Button& button(rig::Game& g, const std::string& name) {
+engine::Button& button(harness::Game& g, const std::string& name) {
     return dynamic_cast<engine::Button&>(engine::testkit::get(g.rt(), name));
 }
 
-void openPriced(rig::Game& g) {
+void openPriced(harness::Game& g) {
     g.app().settings.set("numberPage", 15);
     g.tap("menuThematicRiddlesButton");
     g.tap("levelTileCard" + std::to_string(Priced));
@@ -47,9 +48,9 @@ void openPriced(rig::Game& g) {
 }  // namespace
 
 TEST(DetailsScreen, APricedRiddleIsUnlockedOnceByCoinsForGood) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     {
-        rig::Game g(resources(), documents.path());
+        harness::Game g(resources(), documents.path());
         g.start();
         g.app().settings.set("countCoins", 9);
         openPriced(g);
@@ -87,7 +88,7 @@ TEST(DetailsScreen, APricedRiddleIsUnlockedOnceByCoinsForGood) {
     // After a restart, and in another language, the riddle stays unlocked.
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
-        rig::Game g(resources(), documents.path());
+        harness::Game g(resources(), documents.path());
         g.start();
         g.app().settings.set("language", language);
         g.app().thisLanguage = language;
@@ -100,10 +101,10 @@ TEST(DetailsScreen, APricedRiddleIsUnlockedOnceByCoinsForGood) {
 }
 
 TEST(DetailsScreen, VideoOpensOnlyTheRiddlesOwnWebAddress) {
-    rig::TempDir documents("documents");
-    rig::Options offline;
-    offline.profile = rig::offlineProfile();
-    rig::Game g(resources(), documents.path(), offline);
+    harness::TempDir documents("documents");
+    harness::Setup offline;
+    offline.profile = harness::offlineProfile();
+    harness::Game g(resources(), documents.path(), offline);
     g.start();
     auto open = [&](int level) {
         if (g.current() == "scenes.detailsRiddle") g.tap("detailsBackButton");
@@ -148,8 +149,8 @@ TEST(DetailsScreen, VideoOpensOnlyTheRiddlesOwnWebAddress) {
 }
 
 TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     g.start();
     const std::string hash = "00112233445566778899aabbccddeeff";
     engine::Json file = fixtures::recordJson(fixtures::conditions());
@@ -199,11 +200,11 @@ TEST(DetailsScreen, UsersRiddleShowsItsAuthorAndOpensOnlyAWebEditAddress) {
 }
 
 TEST(DetailsScreen, OnlineTheMarketOpensTheBackKeyOnlyClosesItAndACoinEarnedThereCounts) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     // A probe page named, and the test network answering it.
-    rig::Options probed;
-    probed.profile = rig::offlineProfile();
-    rig::Game g(resources(), documents.path(), probed);
+    harness::Setup probed;
+    probed.profile = harness::offlineProfile();
+    harness::Game g(resources(), documents.path(), probed);
     g.start();
     g.app().settings.set("countCoins", 0);
     openPriced(g);

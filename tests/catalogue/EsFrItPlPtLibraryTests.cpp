@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ using rig::tapValue;
 constexpr int Riddles = rig::CatalogueRiddles;
 constexpr int TilesPerPage = rig::TilesPerPage;
 
-const rig::Resources& shipped() { return rig::shippedResources(); }
+const harness::Resources& shipped() { return rig::shippedResources(); }
 
 // Whether a cell's text shows `name`: whole, or shortened to its opening and "..".
 bool showsName(const std::string& cell, const std::string& name) {
@@ -56,7 +57,7 @@ const std::vector<Library>& libraries() {
 void PrintTo(const Library& lib, std::ostream* os) { *os << lib.language; }
 
 struct LibraryCase : ::testing::TestWithParam<Library> {
-    rig::TempDir documents{"documents"};
+    harness::TempDir documents{"documents"};
 };
 
 std::string languageName(const ::testing::TestParamInfo<Library>& info) { return info.param.language; }
@@ -65,7 +66,7 @@ std::string languageName(const ::testing::TestParamInfo<Library>& info) { return
 
 TEST_P(LibraryCase, TheCatalogueMarksExactlyTheNumbersTheLanguageLacks) {
     const Library& lib = GetParam();
-    rig::Game g(shipped(), documents.path(), speaking(lib.language));
+    harness::Game g(shipped(), documents.path(), speaking(lib.language));
     g.start();
     ASSERT_EQ(g.app().thisLanguage, lib.language);
     openCatalogueAt(g, 1);
@@ -96,7 +97,7 @@ TEST_P(LibraryCase, TheCatalogueMarksExactlyTheNumbersTheLanguageLacks) {
 
 TEST_P(LibraryCase, ARiddleOfTheLanguagePlaysToTheResultInThatLanguage) {
     const Library& lib = GetParam();
-    rig::Game g(shipped(), documents.path(), speaking(lib.language));
+    harness::Game g(shipped(), documents.path(), speaking(lib.language));
     g.start();
     Riddle& r = playRiddle(g, lib.played);
     const riddles::RiddleRecord& record = r.params().riddleData;
@@ -136,7 +137,7 @@ struct Switch {
 void PrintTo(const Switch& s, std::ostream* os) { *os << s.from << " to " << s.to << ", riddle " << s.number; }
 
 struct SwitchCase : ::testing::TestWithParam<Switch> {
-    rig::TempDir documents{"documents"};
+    harness::TempDir documents{"documents"};
 };
 
 std::string switchName(const ::testing::TestParamInfo<Switch>& info) {
@@ -153,7 +154,7 @@ std::string titleOf(const std::string& language, int number) {
 
 TEST_P(SwitchCase, ABoardSavedUnderOneLanguageRestoresUnderTheOther) {
     const Switch& s = GetParam();
-    rig::Game g(shipped(), documents.path(), speaking(s.from));
+    harness::Game g(shipped(), documents.path(), speaking(s.from));
     g.start();
     std::vector<int> cells;
     std::vector<int> before;

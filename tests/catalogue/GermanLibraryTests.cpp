@@ -6,25 +6,27 @@
 
 #include "lib/riddles/HintRows.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using rig::marks;
 using rig::tapValue;
 
-const rig::Resources& shipped() { return rig::shippedResources(); }
+const harness::Resources& shipped() { return rig::shippedResources(); }
 
-rig::Options german() { return rig::speaking("de"); }
+harness::Setup german() { return rig::speaking("de"); }
 
 struct GermanLibrary : ::testing::Test {
-    rig::TempDir documents{"documents"};
+    harness::TempDir documents{"documents"};
 
-    Riddle& play(rig::Game& g, int n) { return rig::playRiddle(g, n); }
+    Riddle& play(harness::Game& g, int n) { return rig::playRiddle(g, n); }
 };
 
 }  // namespace
 
 TEST_F(GermanLibrary, TheCatalogueMarksEveryNumberGermanLacks) {
-    rig::Game g(shipped(), documents.path(), german());
+    harness::Game g(shipped(), documents.path(), german());
     g.start();
     g.tap("menuThematicRiddlesButton");
     ASSERT_EQ(g.current(), "scenes.levels");
@@ -49,7 +51,7 @@ TEST_F(GermanLibrary, TheCatalogueMarksEveryNumberGermanLacks) {
 }
 
 TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
-    rig::Game g(shipped(), documents.path(), german());
+    harness::Game g(shipped(), documents.path(), german());
     g.start();
     Riddle& r = play(g, 6);
     const riddles::RiddleRecord& record = r.params().riddleData;
@@ -91,7 +93,7 @@ TEST_F(GermanLibrary, Riddle6MarksItsContinuationRowsApart) {
 }
 
 TEST_F(GermanLibrary, ABoardSavedOnAGermanRiddleRestoresUnderEnglish) {
-    rig::Game g(shipped(), documents.path(), german());
+    harness::Game g(shipped(), documents.path(), german());
     g.start();
     std::vector<int> cells;
     std::vector<int> before;

@@ -4,12 +4,14 @@
 // screens, cells set by taps, and the board's hint marks read back.
 #pragma once
 
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "scenes/riddle.hpp"
 
 #include <engine/headless.hpp>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -23,14 +25,14 @@ constexpr int TilesPerPage = 15;
 inline int pageOf(int number) { return (number - 1) / TilesPerPage + 1; }
 
 // The shipped resources, made once for a test binary.
-inline const Resources& shippedResources() {
-    static const Resources r;
+inline const harness::Resources& shippedResources() {
+    static const harness::Resources r;
     return r;
 }
 
 // A device whose preferred language is `language`.
-inline Options speaking(const std::string& language) {
-    Options o;
+inline harness::Setup speaking(const std::string& language) {
+    harness::Setup o;
     o.language = language;
     return o;
 }
@@ -45,7 +47,7 @@ inline std::vector<int> marks(const Riddle& r) {
 
 // From the main menu into the thematic catalogue, on the page of `number`
 // (the catalogue remembers its page, so it is first turned back to page 1).
-inline void openCatalogueAt(Game& g, int number) {
+inline void openCatalogueAt(harness::Game& g, int number) {
     g.tap("menuThematicRiddlesButton");
     ASSERT_EQ(g.current(), "scenes.levels");
     for (int i = 1; i < pageOf(CatalogueRiddles); ++i) g.tap("levelsPrevPage", 50);
@@ -54,7 +56,7 @@ inline void openCatalogueAt(Game& g, int number) {
 }
 
 // From the main menu to the details screen of riddle `number`.
-inline void openDetails(Game& g, int number) {
+inline void openDetails(harness::Game& g, int number) {
     openCatalogueAt(g, number);
     g.tap("levelTileCard" + std::to_string(number));
     ASSERT_EQ(g.current(), "scenes.detailsRiddle");
@@ -62,7 +64,7 @@ inline void openDetails(Game& g, int number) {
 
 // From the main menu through the details screen and the loading screen to the
 // play screen of riddle `number`.
-inline Riddle& playRiddle(Game& g, int number) {
+inline Riddle& playRiddle(harness::Game& g, int number) {
     openDetails(g, number);
     g.tap("detailsPlayButton", 100);
     g.host().advance(9200);  // the loading screen's quote stands 9000 ms
@@ -74,7 +76,7 @@ inline Riddle& playRiddle(Game& g, int number) {
 }
 
 // A cell set by taps: the cell, then the value of the category entry with `position`.
-inline void tapValue(Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
+inline void tapValue(harness::Game& g, const riddles::CategoryTable& table, int row, int column, int position) {
     const int id = (row - 1) * 5 + column;
     const int index = table.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(position - 1)).index;
     g.tap("cellBackground" + std::to_string(id), 100);
@@ -84,7 +86,7 @@ inline void tapValue(Game& g, const riddles::CategoryTable& table, int row, int 
 }
 
 // Back to the main menu, and the interface turned to `language`.
-inline void switchLanguage(Game& g, const std::string& language) {
+inline void switchLanguage(harness::Game& g, const std::string& language) {
     g.rt().scenes().gotoScene("scenes.menu");
     g.host().advance(300);
     g.app().thisLanguage = language;

@@ -1,7 +1,7 @@
 // The main menu on the virtual clock: the advertising service started once
 // per run, the one-time announcement, the hidden coin gift, and what each
 // control does while its screen is not part of the game yet.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/menuAnnouncement.hpp"
 #include "scenes/menu.hpp"
@@ -9,11 +9,12 @@
 #include <engine/headless.hpp>
 
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -26,22 +27,22 @@ struct MessageOverlay : engine::Scene {
     std::vector<ClientMessageParams>& shown_;
 };
 
-Menu& menuOf(rig::Game& g) {
+Menu& menuOf(harness::Game& g) {
     auto* menu = dynamic_cast<Menu*>(g.rt().scenes().findScene("scenes.menu"));
     if (!menu) throw std::runtime_error("no menu");
     return *menu;
 }
 
-void taps(rig::Game& g, int count, std::int64_t apart = 0) {
+void taps(harness::Game& g, int count, std::int64_t apart = 0) {
     for (int i = 0; i < count; ++i) {
         engine::testkit::tap(g.host(), "menuGift");  // 50 ms from press to release
         if (apart) g.host().advance(apart);
     }
 }
 
-std::int64_t coins(rig::Game& g) { return g.app().settings.balance(settings::Balance::Coins); }
+std::int64_t coins(harness::Game& g) { return g.app().settings.balance(settings::Balance::Coins); }
 
-void throughTheCatalogue(rig::Game& g) {
+void throughTheCatalogue(harness::Game& g) {
     g.tap("menuThematicRiddlesButton");
     ASSERT_EQ(g.current(), "scenes.levels");
     g.tap("levelsBackButton");
@@ -51,12 +52,12 @@ void throughTheCatalogue(rig::Game& g) {
 }  // namespace
 
 TEST(MainMenu, TheFirstMenuOfARunStartsTheAdvertsOnlyOnce) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        rig::Options options;
+        harness::Setup options;
         options.profile = {{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};
-        rig::Game g(resources(), documents.path(), options);
+        harness::Game g(resources(), documents.path(), options);
         g.start();
         EXPECT_TRUE(g.app().adsInit);
         EXPECT_EQ(g.host().ads().count("init"), 1);
@@ -69,13 +70,13 @@ TEST(MainMenu, TheFirstMenuOfARunStartsTheAdvertsOnlyOnce) {
 }
 
 TEST(MainMenu, TheAnnouncementIsShownOnceAfterInstallation) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     std::vector<ClientMessageParams> shown;
     auto withOverlay = [&](engine::SceneManager& scenes) {
         scenes.registerScene("scenes.clientMessage", [&] { return std::make_unique<MessageOverlay>(shown); });
     };
     {
-        rig::Game g(resources(), documents.path(), {"ru"});
+        harness::Game g(resources(), documents.path(), {"ru"});
         g.start(withOverlay);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(g.rt().scenes().overlayName(), "scenes.clientMessage");
@@ -89,7 +90,7 @@ TEST(MainMenu, TheAnnouncementIsShownOnceAfterInstallation) {
         EXPECT_EQ(shown.size(), 1u);
     }
     {
-        rig::Game g(resources(), documents.path());
+        harness::Game g(resources(), documents.path());
         g.start(withOverlay);
         throughTheCatalogue(g);
         EXPECT_EQ(shown.size(), 1u);
@@ -105,8 +106,8 @@ TEST(MainMenu, TheAnnouncementIsShownOnceAfterInstallation) {
 }
 
 TEST(MainMenu, ThirteenQuickTapsOnThePictureGiveThreeHundredCoins) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     g.start();
     const std::int64_t start = coins(g);
 
@@ -144,10 +145,10 @@ TEST(MainMenu, ThirteenQuickTapsOnThePictureGiveThreeHundredCoins) {
 }
 
 TEST(MainMenu, TheMarketOpensOnlyOnline) {
-    rig::TempDir documents("documents");
-    rig::Options offline;
-    offline.profile = rig::offlineProfile();
-    rig::Game g(resources(), documents.path(), offline);
+    harness::TempDir documents("documents");
+    harness::Setup offline;
+    offline.profile = harness::offlineProfile();
+    harness::Game g(resources(), documents.path(), offline);
     g.start();
     // Offline, the market says so at its own height and opens nothing.
     g.tap("menuShopButton");

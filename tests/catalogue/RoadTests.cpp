@@ -2,7 +2,7 @@
 // menu, the catalogue, a page turned by a swipe, a tile, its details, Play,
 // the loading screen, the play screen, every cell filled by taps, the result
 // and Next, back to the catalogue whose tile now shows the time and stamp.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "scenes/activity.hpp"
@@ -13,11 +13,12 @@
 #include "lib/timers/timers.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -32,8 +33,8 @@ void registerMissing(AppContext& app, const char* name) {
 
 TEST(Road, FromTheMenuIntoARiddleAndBackToItsSolvedTile) {
     constexpr int Level = 17;  // on page 2
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     engine::HeadlessHost& host = g.host();
     engine::Runtime& rt = g.rt();
 

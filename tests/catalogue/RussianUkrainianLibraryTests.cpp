@@ -13,16 +13,17 @@
 #include <engine/widget_table.hpp>
 
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
-const rig::Resources& shipped() {
-    static const rig::Resources r;
+const harness::Resources& shipped() {
+    static const harness::Resources r;
     return r;
 }
 
-rig::Options speaking(const std::string& language) {
-    rig::Options o;
+harness::Setup speaking(const std::string& language) {
+    harness::Setup o;
     o.language = language;
     return o;
 }
@@ -44,7 +45,7 @@ const Library Ukrainian{"uk", {24, 43, 53, 68, 69, 72, 74, 78, 79, 85, 188, 211,
 
 struct LanguageLibrary : ::testing::Test {
     // Every text row of the details list, scrolled into view one after another.
-    static std::vector<std::string> listedRows(rig::Game& g) {
+    static std::vector<std::string> listedRows(harness::Game& g) {
         auto& table = dynamic_cast<engine::TableView&>(engine::testkit::get(g.rt(), "detailsTable"));
         std::vector<std::string> out;
         for (int i = 1; i <= table.getNumRows(); ++i) {
@@ -59,7 +60,7 @@ struct LanguageLibrary : ::testing::Test {
     }
 
     // The hint rows that a locked riddle shows as their number and asterisks.
-    static std::vector<std::string> masked(rig::Game& g) {
+    static std::vector<std::string> masked(harness::Game& g) {
         std::vector<std::string> out;
         for (const std::string& t : listedRows(g))
             if (t.size() > 10 && t.compare(t.size() - 10, 10, "**********") == 0) out.push_back(t);
@@ -67,14 +68,14 @@ struct LanguageLibrary : ::testing::Test {
     }
 
     // A cell shows its value's name, cut short with ".." where the cell is too narrow.
-    static void expectCellShows(rig::Game& g, int id, const std::string& name) {
+    static void expectCellShows(harness::Game& g, int id, const std::string& name) {
         std::string shown = g.text("cellText" + std::to_string(id));
         if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, "..") == 0) shown.resize(shown.size() - 2);
         EXPECT_FALSE(shown.empty()) << id;
         EXPECT_EQ(name.rfind(shown, 0), 0u) << id << ": " << shown << " of " << name;
     }
 
-    static void switchTo(rig::Game& g, const std::string& language) {
+    static void switchTo(harness::Game& g, const std::string& language) {
         g.rt().scenes().gotoScene("scenes.menu");
         g.host().advance(300);
         g.app().thisLanguage = language;
@@ -87,8 +88,8 @@ struct LanguageLibrary : ::testing::Test {
 TEST_F(LanguageLibrary, TheCatalogueMarksEveryNumberTheLanguageLacks) {
     for (const Library& lib : {Russian, Ukrainian}) {
         SCOPED_TRACE(lib.language);
-        rig::TempDir docs{"documents-" + lib.language};
-        rig::Game g(shipped(), docs.path(), speaking(lib.language));
+        harness::TempDir docs{"documents-" + lib.language};
+        harness::Game g(shipped(), docs.path(), speaking(lib.language));
         g.start();
         ASSERT_EQ(g.app().thisLanguage.value_or(""), lib.language);
         g.tap("menuThematicRiddlesButton");
@@ -132,8 +133,8 @@ TEST_F(LanguageLibrary, ARiddleOfEachLanguagePlaysToItsResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        rig::TempDir docs{"documents-" + c.language};
-        rig::Game g(shipped(), docs.path(), speaking(c.language));
+        harness::TempDir docs{"documents-" + c.language};
+        harness::Game g(shipped(), docs.path(), speaking(c.language));
         g.start();
         Riddle& r = playRiddle(g, c.number);
         const riddles::RiddleRecord& record = r.params().riddleData;
@@ -167,14 +168,14 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
         {"ru", 211, {"uk", "en"}},
         {"uk", 328, {"en", "ru"}},
     };
-    auto button = [](rig::Game& g, const std::string& name) -> engine::Button& {
+    auto button = [](harness::Game& g, const std::string& name) -> engine::Button& {
         return dynamic_cast<engine::Button&>(engine::testkit::get(g.rt(), name));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        rig::TempDir docs{"documents-" + c.language};
+        harness::TempDir docs{"documents-" + c.language};
         {
-            rig::Game g(shipped(), docs.path(), speaking(c.language));
+            harness::Game g(shipped(), docs.path(), speaking(c.language));
             g.start();
             g.app().settings.set("countCoins", 12);
             rig::openDetails(g, c.number);
@@ -201,7 +202,7 @@ TEST_F(LanguageLibrary, APricedRiddleOpensForCoinsInEveryLanguage) {
         // The purchase belongs to the number: it holds in the other languages.
         for (const std::string& later : c.laterLanguages) {
             SCOPED_TRACE(later);
-            rig::Game g(shipped(), docs.path(), speaking(c.language));
+            harness::Game g(shipped(), docs.path(), speaking(c.language));
             g.start();
             g.app().thisLanguage = later;
             g.app().settings.set("language", later);
@@ -222,8 +223,8 @@ TEST_F(LanguageLibrary, ABoardSavedUnderOneLanguageRestoresUnderTheOther) {
     const Case cases[] = {{"ru", "uk", 43}, {"uk", "ru", 78}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from + " to " + c.to);
-        rig::TempDir docs{"documents-" + c.from};
-        rig::Game g(shipped(), docs.path(), speaking(c.from));
+        harness::TempDir docs{"documents-" + c.from};
+        harness::Game g(shipped(), docs.path(), speaking(c.from));
         g.start();
         std::vector<int> cells;
         std::vector<int> before;

@@ -238,7 +238,7 @@ TEST_F(StaticAssembly, ReopenedWithAnotherSourceKeepsTheHousesAndPullsTheNamesAg
 }
 
 TEST_F(StaticAssembly, TemplateSourceWordsEveryRowFromTheTemplate) {
-    testsupport::LogCapture log(true);
+    harness::LogCapture log(true);
     writeDoc("symbolicRiddles/settings.json", Json{{"typeCategories", "templateRiddles"}, {"numberCategoryTemplateRiddles", 1},
                                                    {"typeSelectTemplateRiddles", 2}});
     const riddles::RiddleRecord r = assemble(3);
@@ -304,7 +304,7 @@ TEST_F(StaticAssembly, AUsersSourceWithoutUsersRiddlesReadsAsThematic) {
 }
 
 TEST_F(StaticAssembly, AHintThePatternsCannotWordShowsItsNotationAndIsLogged) {
-    testsupport::LogCapture log(true);
+    harness::LogCapture log(true);
     writeDoc("symbolicRiddles/settings.json", Json{{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 9}});
     const riddles::RiddleRecord r = assemble(1);
     EXPECT_EQ(r.raw["flagGenerateTexts"], true);
@@ -324,7 +324,7 @@ TEST_F(StaticAssembly, AHintThePatternsCannotWordShowsItsNotationAndIsLogged) {
 }
 
 TEST_F(StaticAssembly, AStoredRiddleThatCannotBeReadIsKeptAsideAndShuffledAnew) {
-    testsupport::LogCapture log(true);
+    harness::LogCapture log(true);
     writeDoc("symbolicRiddles/settings.json", Json{{"numberCategoryThematicsRiddles", 7}});
     writeDoc("symbolicRiddles/riddles/2.json", Json{{"riddleData", Json{{"categoryes", "broken"}}}});
     const riddles::RiddleRecord r = assemble(2);

@@ -2,7 +2,7 @@
 // details screen's edit control, its sliders and source radios, the keys it
 // writes as it hides, and the details screen assembling the riddle again
 // from them.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/playParams.hpp"
 #include "lib/symbolicSettings.hpp"
@@ -14,46 +14,47 @@
 #include <engine/widget_radio_group.hpp>
 
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
 constexpr int Level = 4;
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
-engine::Json readJson(rig::Game& g, const std::string& relative) {
+engine::Json readJson(harness::Game& g, const std::string& relative) {
     return engine::parseJson(g.readDocument(relative)).value_or(engine::Json());
 }
 
-void writeSettings(rig::Game& g, const engine::Json& settings) {
+void writeSettings(harness::Game& g, const engine::Json& settings) {
     g.writeDocument(symbolic::SettingsFile, settings.dump());
 }
 
 // The static symbolic catalogue, riddle 4's details, then its edit control.
-void openDetails(rig::Game& g) {
+void openDetails(harness::Game& g) {
     Levels::open(g.rt().scenes(), {false, true, false, false});
     g.host().advance(300);
     g.tap("levelTileCard" + std::to_string(Level), 400);
     ASSERT_EQ(g.current(), DetailsRiddle::Name);
 }
 
-StaticSymbolicsRiddles& openSettings(rig::Game& g) {
+StaticSymbolicsRiddles& openSettings(harness::Game& g) {
     openDetails(g);
     g.tap("detailsEditButton", 400);
     EXPECT_EQ(g.current(), StaticSymbolicsRiddles::Name);
     return dynamic_cast<StaticSymbolicsRiddles&>(*g.rt().scenes().currentScene());
 }
 
-std::string firstRow(rig::Game& g) {
+std::string firstRow(harness::Game& g) {
     const auto rows = g.shownTextsNamed("detailsRowText");
     return rows.empty() ? std::string() : rows.front();
 }
 
 // Houses and source positions of the stored riddle's entries.
-engine::Json arrangement(rig::Game& g) {
+engine::Json arrangement(harness::Game& g) {
     engine::Json out = engine::Json::array();
     // Held here: a range over a part of the temporary would outlive it.
     const engine::Json stored = readJson(g, "symbolicRiddles/riddles/4.json");
@@ -78,8 +79,8 @@ struct Loading : engine::Scene {
 }  // namespace
 
 TEST(StaticSymbolicsScreen, PlayHandsTheAssembledRiddleWithItsColumns) {
-    rig::TempDir docs("static-settings-play");
-    rig::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
+    harness::TempDir docs("static-settings-play");
+    harness::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
     play::PlayParamsRef handed;
     g.start([&](engine::SceneManager& scenes) {
         scenes.registerScene(play::ReloadRiddleScene, [&] { return std::make_unique<Loading>(handed); });
@@ -101,8 +102,8 @@ TEST(StaticSymbolicsScreen, PlayHandsTheAssembledRiddleWithItsColumns) {
 }
 
 TEST(StaticSymbolicsScreen, HidingWritesExactlyItsKeysAndTheDetailsScreenAssemblesFromThem) {
-    rig::TempDir docs("static-settings");
-    rig::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
+    harness::TempDir docs("static-settings");
+    harness::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
     g.start();
     writeSettings(g, {{"typeCategories", "thematicsRiddles"},
                       {"numberCategoryThematicsRiddles", 12},
@@ -159,8 +160,8 @@ TEST(StaticSymbolicsScreen, HidingWritesExactlyItsKeysAndTheDetailsScreenAssembl
 }
 
 TEST(StaticSymbolicsScreen, AnAbsentTypeShowsTemplatesAndTheBackKeyStoresTheSameForTheMenu) {
-    rig::TempDir docs("static-settings-absent");
-    rig::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
+    harness::TempDir docs("static-settings-absent");
+    harness::Game g(resources(), docs.path(), {.pixelWidth = 1280, .pixelHeight = 720});
     g.start();
     StaticSymbolicsRiddles& screen = openSettings(g);
     EXPECT_EQ(screen.choice().type, symbolic::SourceType::Template);
@@ -177,8 +178,8 @@ TEST(StaticSymbolicsScreen, AnAbsentTypeShowsTemplatesAndTheBackKeyStoresTheSame
 }
 
 TEST(StaticSymbolicsScreen, SlidersStopAtTheirBoundsAndAnEmptyUsersListFallsBackToTemplates) {
-    rig::TempDir docs("static-settings-bounds");
-    rig::Game g(resources(), docs.path(), {.pixelWidth = 540, .pixelHeight = 960});
+    harness::TempDir docs("static-settings-bounds");
+    harness::Game g(resources(), docs.path(), {.pixelWidth = 540, .pixelHeight = 960});
     g.start();
     writeSettings(g, {{"typeCategories", "thematicsRiddles"}, {"numberCategoryThematicsRiddles", 331}, {"countColumns", 5}});
     openDetails(g);

@@ -1,37 +1,38 @@
 // The console menu, from the main menu's "C" button: the step-logging switch
 // and the buttons of the other console screens.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/scenes/consoleFunctional.hpp"
 
 #include <engine/headless.hpp>
 #include <engine/widget_switch.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
 constexpr engine::Color Green{0.30f, 0.80f, 0.36f, 1};
 constexpr engine::Color Red{0.92f, 0.26f, 0.24f, 1};
 
-engine::Color labelColour(rig::Game& g) {
+engine::Color labelColour(harness::Game& g) {
     return dynamic_cast<engine::Text&>(engine::testkit::get(g.rt(), "consoleStepsLabel")).color();
 }
 
-bool switchOn(rig::Game& g) { return dynamic_cast<engine::Switch&>(engine::testkit::get(g.rt(), "consoleStepsSwitch")).isOn(); }
+bool switchOn(harness::Game& g) { return dynamic_cast<engine::Switch&>(engine::testkit::get(g.rt(), "consoleStepsSwitch")).isOn(); }
 
-void openConsole(rig::Game& g) {
+void openConsole(harness::Game& g) {
     g.tap("menuConsoleButton");
     ASSERT_EQ(g.current(), ConsoleFunctional::Name);
 }
 
 TEST(ConsoleMenu, TheStepSwitchLastsForTheRunAndColoursItsLabel) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     {
-        rig::Game g(resources(), documents.path());
+        harness::Game g(resources(), documents.path());
         g.start();
         openConsole(g);
         EXPECT_EQ(g.text("consoleFunctionalTitle"), "Функціонал для консолі");
@@ -56,7 +57,7 @@ TEST(ConsoleMenu, TheStepSwitchLastsForTheRunAndColoursItsLabel) {
         EXPECT_FALSE(g.record().contains("flagSaveRiddleSolvingSteps"));
     }
     // A new start of the app: off, and red.
-    rig::Game g(resources(), documents.path());
+    harness::Game g(resources(), documents.path());
     g.start();
     openConsole(g);
     EXPECT_FALSE(switchOn(g));
@@ -64,8 +65,8 @@ TEST(ConsoleMenu, TheStepSwitchLastsForTheRunAndColoursItsLabel) {
 }
 
 TEST(ConsoleMenu, ButtonsOpenTheirScreens) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     g.start();
     const struct {
         const char* button;

@@ -1,20 +1,21 @@
 // The solver settings screen: what it shows while the master switch is off
 // and on, what its delay fields store, and when a delay reaches the solver.
 #include "support/SolverRig.hpp"
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/scenes/consoleSolverRiddleSettings.hpp"
 
 #include <engine/headless.hpp>
 #include <engine/widget_switch.hpp>
 #include <engine/widget_text_field.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
 using engine::Json;
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -22,25 +23,25 @@ const char* const Options[] = {"showShortCorrectResult", "sortMasTwoSolver", "so
                                "solverAutoNextStepOnShow"};
 const char* const Delays[] = {"delaySolverSave", "delaySolverLoad", "delaySolverBlinkCell"};
 
-void openSettings(rig::Game& g) {
+void openSettings(harness::Game& g) {
     g.tap("menuConsoleButton");
     g.tap("consoleSolverButton");
     ASSERT_EQ(g.current(), ConsoleSolverRiddleSettings::Name);
 }
 
-engine::TextField& field(rig::Game& g, const std::string& key) {
+engine::TextField& field(harness::Game& g, const std::string& key) {
     return dynamic_cast<engine::TextField&>(engine::testkit::get(g.rt(), "consoleField_" + key));
 }
 
-void type(rig::Game& g, const std::string& key, const std::string& text) {
+void type(harness::Game& g, const std::string& key, const std::string& text) {
     g.tap("consoleField_" + key, 20);
     field(g, key).setText("");
     engine::testkit::typeText(g.host(), text);
 }
 
 TEST(SolverSettings, TheOptionsShowOnlyWhileTheMasterSwitchIsOn) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     g.start();
     g.app().settings.update([](Json& r) {
         r["sortMasTwoSolver"] = true;
@@ -80,8 +81,8 @@ TEST(SolverSettings, TheOptionsShowOnlyWhileTheMasterSwitchIsOn) {
 }
 
 TEST(SolverSettings, ADelayFieldStoresAWholeNumberUpTo60000OrRemovesItsKey) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path());
     g.start();
     g.app().settings.set("checkAllHintsAndUpdateDisableValues", true);
     openSettings(g);
@@ -113,9 +114,9 @@ TEST(SolverSettings, ADelayFieldStoresAWholeNumberUpTo60000OrRemovesItsKey) {
 }
 
 TEST(SolverSettings, ARemovedDelayIsRepairedAtTheNextStart) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     {
-        rig::Game g(resources(), documents.path());
+        harness::Game g(resources(), documents.path());
         g.start();
         g.app().settings.set("checkAllHintsAndUpdateDisableValues", true);
         openSettings(g);
@@ -123,13 +124,13 @@ TEST(SolverSettings, ARemovedDelayIsRepairedAtTheNextStart) {
         g.tap("consoleSolverRiddleSettingsBackButton");
         EXPECT_FALSE(g.record().contains("delaySolverLoad"));
     }
-    rig::Game g(resources(), documents.path());
+    harness::Game g(resources(), documents.path());
     g.start();
     EXPECT_EQ(g.record()["delaySolverLoad"], 1000);
 }
 
 TEST(SolverSettings, TheSolverReadsItsDelaysWhenFirstLoadedInARun) {
-    fixtures::SolverRig rig(Json{{"delaySolverBlinkCell", 400}});
+    harness::SolverRig rig(Json{{"delaySolverBlinkCell", 400}});
     rig.ph.open(rig.ph.thematic(1));
     EXPECT_EQ(rig.solver().delays().delaySolverBlinkCell, 400);
     // Changed later in the same run: the solver keeps what it read.

@@ -12,11 +12,11 @@
 namespace {
 
 using engine::Json;
-using fixtures::SolverRig;
+using harness::SolverRig;
 namespace testkit = engine::testkit;
 
 // The first English riddle with a house condition: its first step is a forced value.
-int riddleWithAHouse(fixtures::PlayHost& ph) {
+int riddleWithAHouse(harness::Game& ph) {
     for (int n = 1; n <= 331; ++n) {
         const play::PlayParamsRef params = ph.thematic(n);  // held while its conditions are read
         const auto& conditions = params->riddleData.riddle_model.conditions;
@@ -34,24 +34,13 @@ int filledCells(const Riddle& r) {
 
 // Advances 1 ms at a time until `done`, `limit` ms at most; the ms taken.
 template <class Done>
-int advanceUntil(fixtures::PlayHost& ph, Done done, int limit = 5000) {
+int advanceUntil(harness::Game& ph, Done done, int limit = 5000) {
     for (int t = 0; t < limit; ++t) {
         if (done()) return t;
         ph.host().advance(1);
     }
     return -1;
 }
-
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { engine::log::setSink({}); }
-    bool has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-};
 
 TEST(SolverSteps, TheTimingsOfAForcedValue) {
     SolverRig rig(Json{{"solverAutoNextStepOnShow", true}});
@@ -93,7 +82,7 @@ TEST(SolverSteps, TheTimingsOfAForcedValue) {
 
 TEST(SolverSteps, AGuessWaitsForTheSavesOverlay) {
     // From asking for the save to the guess: twice the save delay and 360 ms.
-    Json keys = fixtures::noDelays();
+    Json keys = harness::noDelays();
     keys["delaySolverSave"] = 500;
     keys["solverAutoNextStepOnShow"] = true;
     SolverRig rig(keys);
@@ -117,7 +106,7 @@ TEST(SolverSteps, AGuessWaitsForTheSavesOverlay) {
 }
 
 TEST(SolverSteps, ButtonsAndTheKey) {
-    SolverRig rig(fixtures::noDelays());
+    SolverRig rig(harness::noDelays());
     rig.ph.open(rig.ph.thematic(1));
     auto shown = [&](const char* name) { return testkit::isShown(rig.ph.rt(), name); };
     // Pressing "c" hides the three; again, the next button and one of play and pause come back.
@@ -170,11 +159,11 @@ TEST(SolverSteps, ARunThatCannotGoOnEndsWithAStatusAndALogLine) {
     // A riddle stripped of its hints: no rule strikes anything.
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "a full board that is not solved" : "no cell with one or two values left");
-        SolverRig rig(fixtures::noDelays());
+        SolverRig rig(harness::noDelays());
         auto params = rig.ph.thematic(1);
         params->riddleData.riddle_model.conditions.clear();
         params->riddleData.data.resize(5);
-        LogLines log;
+        harness::LogCapture log;
         Riddle& r = rig.ph.open(params);
         if (full) {
             // Every row shifted one house: five different values a row, every house wrong.
@@ -192,7 +181,7 @@ TEST(SolverSteps, ARunThatCannotGoOnEndsWithAStatusAndALogLine) {
         rig.ph.host().advance(1000);
         EXPECT_EQ(rig.solver().stopped(), reason);
         EXPECT_EQ(rig.solver().status(), "process");
-        EXPECT_TRUE(log.has("solver: stopped: " + reason));
+        EXPECT_TRUE(log.contains("solver: stopped: " + reason));
         // The next button does nothing after a stop.
         ASSERT_TRUE(testkit::tap(rig.ph.host(), "solverNextStepButton"));
         rig.ph.host().advance(1000);
@@ -201,7 +190,7 @@ TEST(SolverSteps, ARunThatCannotGoOnEndsWithAStatusAndALogLine) {
 }
 
 TEST(SolverSteps, AWrongValueOfThePlayerStopsTheRun) {
-    SolverRig rig(fixtures::noDelays());
+    SolverRig rig(harness::noDelays());
     auto params = rig.ph.thematic(1);
     Riddle& r = rig.ph.open(params);
     const int wrong = riddles::correctEntry(params->riddleData.categoryes, 1, 2).index;
@@ -214,7 +203,7 @@ TEST(SolverSteps, AWrongValueOfThePlayerStopsTheRun) {
 }
 
 TEST(SolverSteps, SortedGuessesTakeTheColumnWithTheFewestEmptyCells) {
-    Json keys = fixtures::noDelays();
+    Json keys = harness::noDelays();
     keys["sortMasTwoSolver"] = true;
     keys["solverAutoNextStepOnShow"] = true;
     keys["delaySolverBlinkCell"] = 1000;
@@ -243,7 +232,7 @@ TEST(SolverSteps, SortedGuessesTakeTheColumnWithTheFewestEmptyCells) {
 }
 
 TEST(SolverSteps, AGuessKeepsTheNumberOfTheSaveActuallyAppended) {
-    Json keys = fixtures::noDelays();
+    Json keys = harness::noDelays();
     keys["showShortCorrectResult"] = false;
     SolverRig rig(keys);
     // Two saves the player made earlier: the solver's first is the third in the file.
@@ -269,7 +258,7 @@ TEST(SolverSteps, AGuessKeepsTheNumberOfTheSaveActuallyAppended) {
 TEST(SolverSteps, TheHintListFollowsOnlyAListOfOneHintARow) {
     for (const int columns : {1, 2}) {
         SCOPED_TRACE(columns);
-        Json keys = fixtures::noDelays();
+        Json keys = harness::noDelays();
         keys["solverShowHintInList"] = true;
         keys["solverAutoNextStepOnShow"] = true;
         SolverRig rig(keys);

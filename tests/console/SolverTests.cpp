@@ -8,7 +8,7 @@
 namespace {
 
 using engine::Json;
-using fixtures::SolverRig;
+using harness::SolverRig;
 
 // A part of the English library, played from empty boards to the solutions
 // with one order of a guess's values. The library is split in three so that
@@ -29,7 +29,7 @@ class SolverOverTheLibrary : public ::testing::TestWithParam<LibraryPart> {};
 
 TEST_P(SolverOverTheLibrary, SolvesEveryRiddleFromAnEmptyBoard) {
     const LibraryPart part = GetParam();
-    Json keys = fixtures::noDelays();
+    Json keys = harness::noDelays();
     keys["solverAutoNextStepOnShow"] = true;
     keys["showShortCorrectResult"] = part.shortResult;
     SolverRig rig(keys);

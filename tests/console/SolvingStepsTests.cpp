@@ -17,13 +17,14 @@ Json step(int number, int condition, int row, int column, int choice, const char
                 {"colCell", column},    {"choiceValue", choice},  {"id", id}};
 }
 
-Json stepsFile(fixtures::PlayHost& ph, int level) {
+Json stepsFile(harness::Game& ph, int level) {
     return ph.files().loadJson(ph.files().documentsPath("riddleSolvingSteps/steps_for_riddle_" + std::to_string(level) + ".json"))
         .value_or(Json());
 }
 
 TEST(SolvingSteps, AScriptedSessionIsRecordedInOrder) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.app().flagSaveRiddleSolvingSteps = true;
     // A file left from an earlier opening starts anew.
     ph.app().riddleSolvingSteps.addStep(SolvingStep{play::LevelKey::number(1).value(), 0, 1, 1, 2, "selectCell"});
@@ -54,7 +55,8 @@ TEST(SolvingSteps, AScriptedSessionIsRecordedInOrder) {
 }
 
 TEST(SolvingSteps, TheOverlayListsAndDeletesStepsWhichKeepTheirNumbers) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.app().flagSaveRiddleSolvingSteps = true;
     Riddle& r = ph.open(ph.thematic(2));
     // Three values chosen, as the chooser hands them back.
@@ -96,9 +98,9 @@ TEST(SolvingSteps, TheOverlayListsAndDeletesStepsWhichKeepTheirNumbers) {
 }
 
 TEST(SolvingSteps, TheSolverPlacesAndSavesAsAPlayerWould) {
-    Json keys = fixtures::noDelays();
+    Json keys = harness::noDelays();
     keys["showShortCorrectResult"] = true;
-    fixtures::SolverRig rig(keys);
+    harness::SolverRig rig(keys);
     rig.ph.app().flagSaveRiddleSolvingSteps = true;
     rig.ph.open(rig.ph.thematic(1));
     rig.ph.host().advance(400);

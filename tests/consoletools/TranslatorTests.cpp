@@ -1,7 +1,7 @@
 // The translator's way out and back: riddle records into a key file, a
 // translated table (as a translation tool returns it) into riddle module
 // texts that the library reads, and every input that must write nothing.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/lib/translatorTables.hpp"
 #include "excludeFiles/apk/scenes/consoleTranslator.hpp"
@@ -23,8 +23,8 @@ using namespace console::translator;
 namespace {
 
 struct Desk {
-    rig::TempDir documents{"documents"};
-    engine::Files files{documents.path(), rig::shippedData()};
+    harness::TempDir documents{"documents"};
+    engine::Files files{documents.path(), harness::shippedData()};
     riddles::RiddleLibrary library{[this](const std::string& relative) -> std::optional<std::string> {
                                        if (!files.resourceExists(relative)) return std::nullopt;
                                        return files.readResource(relative);
@@ -276,12 +276,12 @@ TEST(TranslatorFields, NumbersAreWholeNumbersOrNothing) {
 }
 
 TEST(TranslatorScreen, FieldsKeepWhatIsTypedAndTheExportReportsOnScreen) {
-    static const rig::Resources resources;
-    rig::TempDir documents("documents");
-    rig::Options o;
+    static const harness::Resources resources;
+    harness::TempDir documents("documents");
+    harness::Setup o;
     o.pixelWidth = 1280;
     o.pixelHeight = 720;
-    rig::Game g(resources, documents.path(), o);
+    harness::Game g(resources, documents.path(), o);
     g.start();
     gotoFreshScene(g.rt().scenes(), ConsoleTranslator::Name);
     g.host().advance(300);

@@ -2,7 +2,7 @@
 // them, and a batch driven through the game's own screens with the test
 // host's shell standing in for ffmpeg; on a machine with ffmpeg and an X
 // display, a real recording of a window.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/lib/videoRecorder.hpp"
 #include "excludeFiles/apk/scenes/consoleVideoRecording.hpp"
@@ -90,22 +90,22 @@ TEST(VideoRecorderScripts, AreWrittenLineForLine) {
 namespace {
 
 struct Desk {
-    rig::Resources resources;
-    rig::TempDir documents{"documents"};
-    std::unique_ptr<rig::Game> game;
+    harness::Resources resources;
+    harness::TempDir documents{"documents"};
+    std::unique_ptr<harness::Game> game;
 
     explicit Desk(const engine::Json& settings) {
         ::setenv("DISPLAY", ":test", 1);
-        rig::Options o;
+        harness::Setup o;
         o.pixelWidth = 1280;
         o.pixelHeight = 720;
-        game = std::make_unique<rig::Game>(resources, documents.path(), o);
+        game = std::make_unique<harness::Game>(resources, documents.path(), o);
         game->start();
         for (const auto& [k, v] : settings.items()) game->app().settings.set(k, v);
         gotoFreshScene(game->rt().scenes(), VideoRecorder::SettingsScene);
         game->host().advance(300);
     }
-    rig::Game& g() { return *game; }
+    harness::Game& g() { return *game; }
     engine::FakeShell& shell() { return g().host().shell(); }
     VideoRecorder& recorder() { return *g().app().videoRecorder; }
     bool script(const std::string& name) { return fs::exists(documents.path() / name); }
@@ -232,7 +232,7 @@ TEST(VideoRecorderOnThisMachine, RecordsAPlayableFileOfTheDisplay) {
     if (!display || std::system("ffmpeg -version > /dev/null 2>&1") != 0 || std::system("ffprobe -version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs ffmpeg, ffprobe and QUILLFENS_TEST_X_DISPLAY naming a running X display";
     ::setenv("DISPLAY", display, 1);
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     std::unique_ptr<engine::Shell> shell = engine::makePosixShell();
     std::unique_ptr<console::Capture> capture = console::makeX11Capture(*shell, {});
     ASSERT_EQ(capture->startProgram().exitStatus, 0);

@@ -193,6 +193,32 @@ TEST_F(SceneTest, SceneTimersDieWithTheScene) {
     EXPECT_EQ(fired, 0);
 }
 
+// What registered the scenes is going (the game's context, which its screens
+// hold): every scene goes at once, the shown ones too, with its timers and
+// view, and nothing queued or registered is left to build one again.
+TEST_F(SceneTest, DestroyAllLeavesNoSceneTimerOrFactory) {
+    scenes().gotoScene("a");
+    scenes().showOverlay("overlay");
+    host.flush();
+    int fired = 0;
+    scenes().findScene("a")->after(100, [&] { ++fired; });
+    scenes().findScene("overlay")->after(100, [&] { ++fired; });
+    scenes().gotoScene("b");  // still queued behind nothing: applied at the next frame
+    take();
+
+    scenes().destroyAll();
+    EXPECT_EQ(scenes().currentScene(), nullptr);
+    EXPECT_EQ(scenes().overlay(), nullptr);
+    for (const char* n : {"a", "b", "overlay"}) EXPECT_FALSE(scenes().isBuilt(n)) << n;
+    EXPECT_TRUE(take().empty());  // no phase ran
+    host.advance(200);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(host.runtime().timers().size(), 0u);
+    EXPECT_FALSE(scenes().isRegistered("a"));
+    EXPECT_EQ(scenes().currentScene(), nullptr);
+    EXPECT_TRUE(testkit::shownTexts(host.runtime()).empty());
+}
+
 TEST_F(SceneTest, DelayedActionsEndWhenTheSceneHides) {
     struct Case {
         const char* name;

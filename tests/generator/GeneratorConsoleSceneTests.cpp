@@ -2,7 +2,7 @@
 // names of a thematic riddle and the parameters handed to the loading screen,
 // the arrangement a skeleton keeps, the symbolic switch, Clear, the choosers
 // over a short or empty skeleton list, and Create from the fields.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/lib/generatorSklets.hpp"
 #include "excludeFiles/apk/scenes/consoleGeneratorSklets.hpp"
@@ -37,8 +37,8 @@ struct LoadingScreen : engine::Scene {
 };
 
 // The shipped resources, the console's skeleton list replaced when `list` is given.
-std::unique_ptr<rig::Resources> resourcesWith(const std::optional<std::string>& list) {
-    auto r = std::make_unique<rig::Resources>();
+std::unique_ptr<harness::Resources> resourcesWith(const std::optional<std::string>& list) {
+    auto r = std::make_unique<harness::Resources>();
     if (!list) return r;
     const fs::path excluded = r->path() / "excludeFiles";
     fs::remove(excluded);
@@ -47,30 +47,30 @@ std::unique_ptr<rig::Resources> resourcesWith(const std::optional<std::string>& 
     return r;
 }
 
-const rig::Resources& shipped() {
+const harness::Resources& shipped() {
     static const auto r = resourcesWith(std::nullopt);
     return *r;
 }
 
 struct Console {
-    rig::TempDir documents{"documents"};
-    std::unique_ptr<rig::Resources> own;
+    harness::TempDir documents{"documents"};
+    std::unique_ptr<harness::Resources> own;
     std::vector<play::PlayParams> started;
-    std::unique_ptr<rig::Game> game;
+    std::unique_ptr<harness::Game> game;
 
     explicit Console(std::optional<std::string> list = std::nullopt, bool realLoading = false) {
         const int width = 1280, height = 720;
         if (list) own = resourcesWith(list);
-        rig::Options o;
+        harness::Setup o;
         o.pixelWidth = width;
         o.pixelHeight = height;
-        game = std::make_unique<rig::Game>(own ? *own : shipped(), documents.path(), o);
+        game = std::make_unique<harness::Game>(own ? *own : shipped(), documents.path(), o);
         game->start([this, realLoading](engine::SceneManager& scenes) {
             if (!realLoading)
                 scenes.registerScene("scenes.reloadRiddle", [this] { return std::make_unique<LoadingScreen>(started); });
         });
     }
-    rig::Game& g() { return *game; }
+    harness::Game& g() { return *game; }
     void open() {
         gotoFreshScene(game->rt().scenes(), ConsoleGeneratorSklets::Name);
         game->host().advance(300);
@@ -106,7 +106,7 @@ struct Console {
 
 const riddles::RiddleModel& shippedSkeleton(int p) {
     static const Sklets list = [] {
-        std::ifstream in(rig::shippedData() / SkletsGenResource);
+        std::ifstream in(harness::shippedData() / SkletsGenResource);
         return Sklets::fromJson(engine::Json::parse(in)).value();
     }();
     return *list.entry(p);

@@ -1,7 +1,7 @@
 // The generator console's jobs without its screen: the skeleton list text,
 // the registry of models found new, a batch from a fixed seed, the files a
 // batch writes and refuses to write, and the export of the thematic models.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/lib/classicAlgoritmCreateSklets_v2.hpp"
 #include "excludeFiles/apk/lib/classicAlgoritmCreateSkletsSolve.hpp"
@@ -30,8 +30,8 @@ std::string read(const fs::path& p) {
 }
 
 struct Desk {
-    rig::TempDir documents{"documents"};
-    engine::Files files{documents.path(), rig::shippedData()};
+    harness::TempDir documents{"documents"};
+    engine::Files files{documents.path(), harness::shippedData()};
     std::mt19937 random{20190119};
     console::ClassicAlgoritmCreateSkletsV2 generator{random};
     std::vector<std::string> log;
@@ -240,7 +240,7 @@ TEST(ShippedSkeletonLists, EachReadsAsASkeletonListNumberedAsItsNameSays) {
         int count;
         bool thematic;
     };
-    const fs::path folder = rig::shippedData() / "excludeFiles/apk/lib";
+    const fs::path folder = harness::shippedData() / "excludeFiles/apk/lib";
     for (const Case& c : std::vector<Case>{{"sklets_gen.json", 3001, 300, false},
                                            {"sklets/sklet_1201-2200_.json", 1201, 1000, false},
                                            {"sklets/sklet_1551-2200.json", 1551, 650, false},

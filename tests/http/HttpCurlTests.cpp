@@ -1,6 +1,6 @@
 // The libcurl HTTP client against real loopback servers, driven the way the
 // frame loop drives it: poll(), a short sleep, again.
-#include "loopback.hpp"
+#include "support/Loopback.hpp"
 
 #include <engine/desktop.hpp>
 

@@ -1,6 +1,6 @@
 // The connectivity probe: any reply is an answer, and it never blocks for
 // longer than its time-out, whatever the peer does.
-#include "loopback.hpp"
+#include "support/Loopback.hpp"
 
 #include <engine/desktop.hpp>
 

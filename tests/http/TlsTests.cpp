@@ -1,8 +1,8 @@
 // HTTPS keeps certificate checks on: a server whose certificate nobody
 // vouches for is refused, by requests and by the probe alike; one whose
 // authority a request is told to trust is accepted for its own host only.
-#include "loopback.hpp"
-#include "selfSigned.hpp"
+#include "support/Loopback.hpp"
+#include "support/SelfSigned.hpp"
 
 #include <engine/desktop.hpp>
 

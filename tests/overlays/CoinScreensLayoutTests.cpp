@@ -10,6 +10,7 @@
 #include <engine/widget_button.hpp>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

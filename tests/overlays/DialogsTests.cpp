@@ -4,6 +4,7 @@
 #include "overlay_rig.hpp"
 
 #include <engine/widget_button.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +24,7 @@ bool trimmed(const std::string& s) {
 struct QuoteFolder {
     void write(const std::string& id, const std::string& text) { dir.write("lib/quotes/" + id + ".json", text); }
     engine::Files files() const { return engine::Files(dir.path(), dir.path()); }
-    qftest::TempDir dir;
+    harness::TempDir dir;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <engine/files.hpp>
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 

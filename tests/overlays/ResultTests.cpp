@@ -5,6 +5,8 @@
 
 #include "scenes/result.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 ResultParams thematic(long long level, std::int64_t seconds = 75) {

@@ -9,6 +9,8 @@
 #include "scenes/rewardedVideo.hpp"
 #include "scenes/riddle.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const engine::Json AndroidPhone{{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};

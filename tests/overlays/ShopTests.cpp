@@ -4,6 +4,8 @@
 
 #include "scenes/shop.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Market : ::testing::Test {

@@ -7,6 +7,8 @@
 #include "scenes/result.hpp"
 #include "scenes/shop.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 void settle(rig::Boot& b) {

@@ -8,6 +8,8 @@
 #include "lib/playParams.hpp"
 #include "scenes/riddle.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const engine::Json AndroidPhone{{"device", {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}}}};

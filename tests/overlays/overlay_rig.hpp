@@ -1,10 +1,10 @@
-// The overlay tests' rig: a headless host on the shipped data, the game's
-// context after the real start-up road, every screen registered, and a scene
+// The overlay tests' rig: the harness's game on the shipped data after the
+// real start-up road, every screen registered, and a scene
 // to stand beneath the overlays that records each hand-back it receives
 // together with what the scene variables held at that moment.
 #pragma once
 
-#include "../services/test_support.hpp"
+#include "support/Harness.hpp"
 #include "app.hpp"
 #include "lib/appContext.hpp"
 #include "scenes/dialogOkBack.hpp"
@@ -25,9 +25,9 @@
 
 namespace rig {
 
-inline std::filesystem::path dataDir() { return std::filesystem::path(QF_SOURCE_DIR) / "data"; }
+inline std::filesystem::path dataDir() { return harness::shippedData(); }
 
-using LogCapture = qftest::LogCapture;
+using LogCapture = harness::LogCapture;
 
 // One hand-back as the scene beneath saw it.
 struct HandBack {
@@ -65,25 +65,16 @@ struct Boot {
     // phone's 540 x 960 for both).
     explicit Boot(engine::Json profile = engine::Json::object(), std::optional<engine::Size> content = std::nullopt,
                   engine::Size pixels = {540, 960})
-        : host(options(std::move(profile), content, pixels)),
-          app(host.runtime(), AppContextOptions{Calendar::fixed({2024, 5, 17, 10, 15, 0}, 1715940900), std::nullopt}) {
-        registerScenes(app);
-        LogCapture quiet;
-        auto started = startApp(app);
-        EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error());
+        : game(harness::Setup{.language = std::nullopt,
+                              .profile = std::move(profile),
+                              .pixelWidth = static_cast<int>(pixels.width),
+                              .pixelHeight = static_cast<int>(pixels.height),
+                              .contentSize = content.value_or(pixels)}),
+          host(game.host()),
+          app(game.app()) {
+        game.boot();
         rt().scenes().registerScene(BeneathScene, [this] { return std::make_unique<Beneath>(handBacks); });
         rt().scenes().registerScene("test.bare", [] { return std::make_unique<Bare>(); });
-    }
-
-    static engine::HeadlessOptions options(engine::Json profile, std::optional<engine::Size> content,
-                                           engine::Size pixels) {
-        engine::HeadlessOptions o;
-        o.resourceDir = dataDir();
-        o.profile = std::move(profile);
-        o.pixelWidth = static_cast<int>(pixels.width);
-        o.pixelHeight = static_cast<int>(pixels.height);
-        o.contentSize = content;
-        return o;
     }
 
     engine::Runtime& rt() { return host.runtime(); }
@@ -101,8 +92,9 @@ struct Boot {
     engine::DisplayObject& get(const std::string& name) { return engine::testkit::get(rt(), name); }
     engine::Text& text(const std::string& name) { return dynamic_cast<engine::Text&>(get(name)); }
 
-    engine::HeadlessHost host;
-    AppContext app;
+    harness::Game game;
+    engine::HeadlessHost& host;
+    AppContext& app;
     std::vector<HandBack> handBacks;
 };
 

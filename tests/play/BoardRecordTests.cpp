@@ -1,7 +1,7 @@
 // Stored board records: the undo history's stored form, time records with
 // their rule table, and the saved boards of a riddle.
-#include "session/PlayFixtures.hpp"
-#include "TempFolder.hpp"
+#include "support/PlayFixtures.hpp"
+#include "support/TempDir.hpp"
 #include "support/LogCapture.hpp"
 
 #include "lib/savedBoards.hpp"
@@ -18,14 +18,14 @@ using fixtures::sampleBoard;
 using engine::Json;
 
 // Collects warnings and errors while alive.
-struct LogCapture : testsupport::LogCapture {
-    LogCapture() : testsupport::LogCapture(true) {}
+struct LogCapture : harness::LogCapture {
+    LogCapture() : harness::LogCapture(true) {}
 };
 
 // --- the undo history's stored form ---
 
 TEST(StepsRiddle, WritesTheHistoryWholeInItsStoredForm) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto path = dir.path() / "stepsRiddle.json";
     play::StepsRiddle steps(files, path);
@@ -66,7 +66,7 @@ TEST(StepsRiddle, WritesTheHistoryWholeInItsStoredForm) {
 }
 
 TEST(StepsRiddle, ALongGameRewritesOnlyTheTailAndTheFileStaysTheWholeEncoding) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     engine::Files files = dir.files();
     int wholeWrites = 0;
     files.setRenameForTest([&wholeWrites](const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -113,7 +113,7 @@ TEST(StepsRiddle, ALongGameRewritesOnlyTheTailAndTheFileStaysTheWholeEncoding) {
 }
 
 TEST(StepsRiddle, AFailedWriteIsLoggedAndLeavesTheOldFile) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     play::StepsRiddle steps(files, dir.path() / "missing" / "stepsRiddle.json");
     play::UndoHistory history;
@@ -151,7 +151,7 @@ TEST(TimeRecord, RuleTable) {
 }
 
 TEST(TimeRecord, FileKeepsOtherKeysAndOtherLevels) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto path = dir.path() / "settings.json";
     files.saveJson(path, Json{{"contentPositionAllRiddle", -120},
@@ -173,7 +173,7 @@ TEST(TimeRecord, FileKeepsOtherKeysAndOtherLevels) {
 }
 
 TEST(TimeRecord, MissingFileIsCreatedAndAMalformedRecordIsReplaced) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto path = dir.path() / "settings.json";
     play::KindSettingsFile kind(files, Calendar::system(), path);
@@ -190,7 +190,7 @@ TEST(TimeRecord, MissingFileIsCreatedAndAMalformedRecordIsReplaced) {
 }
 
 TEST(TimeRecord, ARecordThatStaysAsStoredIsNotWrittenAgain) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     engine::Files files = dir.files();
     int writes = 0;
     files.setRenameForTest([&writes](const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -219,7 +219,7 @@ play::SavedBoardRecord saved(const play::LevelKey& level, int firstCell, std::st
 }
 
 TEST(SavedBoards, AutosaveOverwritesOnlyTheFirstRecordAndRestoresIt) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
     play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
@@ -243,7 +243,7 @@ TEST(SavedBoards, AutosaveOverwritesOnlyTheFirstRecordAndRestoresIt) {
 }
 
 TEST(SavedBoards, CorruptAutosaveIsIgnoredAndLogged) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
     play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
@@ -259,7 +259,7 @@ TEST(SavedBoards, CorruptAutosaveIsIgnoredAndLogged) {
 }
 
 TEST(SavedBoards, RowsAddLoadAndDelete) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto level = *play::LevelKey::hash("0123456789abcdef0123456789abcdef");
     play::SavedBoards saves(files, Calendar::system(), dir.path(), level);
@@ -294,7 +294,7 @@ TEST(SavedBoards, RowsAddLoadAndDelete) {
 }
 
 TEST(SavedBoards, ARecordOfAnotherLevelIsNotLoaded) {
-    fixtures::TempFolder dir;
+    harness::TempDir dir("play");
     const auto files = dir.files();
     const auto level = *play::LevelKey::number(12);
     play::SavedBoards saves(files, Calendar::system(), dir.path(), level);

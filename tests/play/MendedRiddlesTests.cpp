@@ -3,7 +3,7 @@
 // saved in the old second arrangement must still load and stand on the
 // riddle, and now shows the changed hint as violated instead of counting as
 // solved.
-#include "session/PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/boardState.hpp"
 #include "lib/play/hintMarks.hpp"

@@ -3,7 +3,7 @@
 // marks): it loads, the play screen lays every text out as stored, and the
 // riddle plays to its end. The shipped records hold no such characters; the
 // readers must still show any UTF-8 text byte for byte.
-#include "support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/JsonText.hpp"
@@ -53,7 +53,9 @@ TEST(OddText, ARecordWithTypingLeftoversLoadsLaysOutAndPlays) {
     EXPECT_EQ(record.data[3].name.size(), std::string("Wer befehligte die Legion V?").size() + 12);
     EXPECT_EQ(record.categoryes[2][2].name, "Pioniere ");
 
-    fixtures::PlayHost ph("de");
+    harness::Game ph(harness::Setup{.language = "de"});
+
+    ph.boot();
     auto params = ph.thematic(24);
     params->riddleData = record;
     ph.open(params);

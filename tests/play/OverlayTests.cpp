@@ -3,7 +3,7 @@
 // saves overlay (one add per opening, load, delete, the automatic row); the
 // clock paused and resumed around every overlay; and the console's hooks,
 // called only while their settings keys are on.
-#include "support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/riddles/Items.hpp"
 #include "lib/savedBoards.hpp"
@@ -16,23 +16,23 @@
 namespace {
 
 using engine::Json;
-using fixtures::setCell;
+using harness::setCell;
 namespace testkit = engine::testkit;
 
 
 // Whether the play clock counts: its seconds move over the next 3 s.
-bool clockRuns(fixtures::PlayHost& ph) {
+bool clockRuns(harness::Game& ph) {
     const auto before = ph.app().timers.secondsLeft;
     ph.host().advance(3000);
     return ph.app().timers.secondsLeft > before;
 }
 
-bool textShown(fixtures::PlayHost& ph, const std::string& text) {
+bool textShown(harness::Game& ph, const std::string& text) {
     const auto texts = testkit::shownTexts(ph.rt());
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-void openMenu(fixtures::PlayHost& ph) {
+void openMenu(harness::Game& ph) {
     ASSERT_TRUE(testkit::tap(ph.host(), "menuButton"));
     ph.host().advance(100);
     ASSERT_EQ(ph.rt().scenes().overlayName(), RiddleMenu::Name);
@@ -42,19 +42,20 @@ void openMenu(fixtures::PlayHost& ph) {
 TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
     struct Case {
         const char* row;
-        std::function<bool(fixtures::PlayHost&)> done;  // the action's visible effect
+        std::function<bool(harness::Game&)> done;  // the action's visible effect
     };
     const std::vector<Case> cases = {
-        {"loadSaveButton", [](fixtures::PlayHost& ph) { return ph.rt().scenes().overlayName() == LoadSaveRiddle::Name; }},
-        {"youtubeButton", [](fixtures::PlayHost& ph) { return textShown(ph, "In the process of development"); }},
-        {"tipsForCellsButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
-        {"shopButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
-        {"pdfButton", [](fixtures::PlayHost& ph) { return textShown(ph, "Can't connect to the internet"); }},
-        {"cleanButton", [](fixtures::PlayHost& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
-        {"backButton", [](fixtures::PlayHost& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
+        {"loadSaveButton", [](harness::Game& ph) { return ph.rt().scenes().overlayName() == LoadSaveRiddle::Name; }},
+        {"youtubeButton", [](harness::Game& ph) { return textShown(ph, "In the process of development"); }},
+        {"tipsForCellsButton", [](harness::Game& ph) { return textShown(ph, "Can't connect to the internet"); }},
+        {"shopButton", [](harness::Game& ph) { return textShown(ph, "Can't connect to the internet"); }},
+        {"pdfButton", [](harness::Game& ph) { return textShown(ph, "Can't connect to the internet"); }},
+        {"cleanButton", [](harness::Game& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
+        {"backButton", [](harness::Game& ph) { return ph.rt().scenes().overlayName() == DialogOkBack::Name; }},
     };
     for (const auto& c : cases) {
-        fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
+        harness::Game ph(harness::Setup{.profile = harness::offlineProfile()});
+        ph.boot();
         ASSERT_TRUE(ph.rt().scenes().isRegistered(DialogOkBack::Name));
         ph.open(ph.thematic(1));
         openMenu(ph);
@@ -74,7 +75,8 @@ TEST(RiddleMenu, EveryActionRuns120msAfterTheMenuClosed) {
 TEST(RiddleMenu, TheTipsAndShopRowsOnlineOpenTheMarket) {
     for (const char* row : {"tipsForCellsButton", "shopButton"}) {
         SCOPED_TRACE(row);
-        fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
+        harness::Game ph(harness::Setup{.profile = harness::offlineProfile()});
+        ph.boot();
         ASSERT_TRUE(ph.rt().scenes().isRegistered(Shop::Name));
         ph.setOnline(true);
         ph.open(ph.thematic(1));
@@ -94,7 +96,8 @@ TEST(RiddleMenu, TheTipsAndShopRowsOnlineOpenTheMarket) {
 }
 
 TEST(RiddleMenu, ClosingWithoutAChoiceOnlyResumesTheClock) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.open(ph.thematic(1));
     openMenu(ph);
     EXPECT_FALSE(clockRuns(ph));
@@ -106,7 +109,8 @@ TEST(RiddleMenu, ClosingWithoutAChoiceOnlyResumesTheClock) {
 }
 
 TEST(RiddleMenu, ARowReleasedWhileADialogIsUpDoesNothing) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.open(ph.thematic(1));
     openMenu(ph);
     ph.rt().scenes().setVariable("showDialog", true);
@@ -119,7 +123,8 @@ TEST(RiddleMenu, ARowReleasedWhileADialogIsUpDoesNothing) {
 TEST(RiddleMenu, TheVideoRowOpensOnlyWebAddresses) {
     for (const auto& [url, opened] : std::vector<std::pair<std::string, bool>>{
              {"https://video.example/solution-1", true}, {"mailto:someone@example.com", false}, {"file:///etc/passwd", false}}) {
-        fixtures::PlayHost ph;
+        harness::Game ph;
+        ph.boot();
         auto params = ph.thematic(1);
         params->riddleData.videoTutorialURL = url;
         ph.open(params);
@@ -133,7 +138,8 @@ TEST(RiddleMenu, TheVideoRowOpensOnlyWebAddresses) {
 }
 
 TEST(Restart, AfterItsConfirmation) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(2);
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
@@ -152,7 +158,8 @@ TEST(Restart, AfterItsConfirmation) {
 }
 
 TEST(Restart, CancellingTheConfirmationOnlyResumesTheClock) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(2);
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
@@ -163,7 +170,8 @@ TEST(Restart, CancellingTheConfirmationOnlyResumesTheClock) {
 }
 
 TEST(Clock, PausedAndResumedAroundEveryOverlay) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     Riddle& r = ph.open(ph.thematic(3));
     EXPECT_TRUE(clockRuns(ph));
     // The chooser does not pause it.
@@ -198,7 +206,8 @@ TEST(Clock, PausedAndResumedAroundEveryOverlay) {
 }
 
 TEST(Clock, ASolvedBoardIsNotPausedOrResumed) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
     for (int row = 1; row <= 5; ++row)
@@ -221,25 +230,26 @@ TEST(Clock, ASolvedBoardIsNotPausedOrResumed) {
 
 // --- the saves overlay ---
 
-play::SavedBoards savesOf(fixtures::PlayHost& ph, int level) {
+play::SavedBoards savesOf(harness::Game& ph, int level) {
     return play::SavedBoards(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/saves/"), *play::LevelKey::number(level));
 }
 
-void openSaves(fixtures::PlayHost& ph) {
+void openSaves(harness::Game& ph) {
     ASSERT_TRUE(testkit::tap(ph.host(), "buttonLoadSaveRiddle"));
     ph.host().advance(100);
     ASSERT_EQ(ph.rt().scenes().overlayName(), LoadSaveRiddle::Name);
     ASSERT_TRUE(ph.rt().scenes().getVariable(LoadSaveRiddle::OpenFlag));
 }
 
-void closeSaves(fixtures::PlayHost& ph) {
+void closeSaves(harness::Game& ph) {
     ASSERT_TRUE(testkit::tap(ph.host(), "loadSaveRiddleBack"));
     ph.host().advance(200);
     ASSERT_EQ(ph.rt().scenes().overlayName(), "");
 }
 
 TEST(SavesOverlay, OneAddPerOpening) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(4);
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
@@ -252,7 +262,7 @@ TEST(SavesOverlay, OneAddPerOpening) {
     EXPECT_EQ(savesOf(ph, 4).rows(false).size(), 1u);
     EXPECT_EQ(testkit::get(ph.rt(), "loadSaveRiddleAdd").alpha, 0.5);
     EXPECT_EQ(dynamic_cast<engine::Text&>(testkit::get(ph.rt(), "loadSaveRiddleRowText2")).text(),
-              "Level 4 | 05/03/2024 14:07:09 | save 1");
+              "Level 4 | 17/05/2024 10:15:00 | save 1");
     closeSaves(ph);
     openSaves(ph);
     ASSERT_TRUE(testkit::tap(ph.host(), "loadSaveRiddleAdd"));
@@ -262,7 +272,8 @@ TEST(SavesOverlay, OneAddPerOpening) {
 }
 
 TEST(SavesOverlay, LoadReplacesTheBoardAddsAStepSavesAndStartsTheClock) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(4);
     const auto& table = params->riddleData.categoryes;
     Riddle& r = ph.open(params);
@@ -295,7 +306,8 @@ TEST(SavesOverlay, LoadReplacesTheBoardAddsAStepSavesAndStartsTheClock) {
 }
 
 TEST(SavesOverlay, DeleteAndTheAutomaticRow) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(4);
     Riddle& r = ph.open(params);
     setCell(r, 1, riddles::correctEntry(params->riddleData.categoryes, 1, 1).index);
@@ -328,7 +340,8 @@ TEST(SavesOverlay, DeleteAndTheAutomaticRow) {
 }
 
 TEST(SavesOverlay, BackKeyHandsBackNothing) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.open(ph.thematic(4));
     openSaves(ph);
     testkit::pressBack(ph.host());
@@ -360,7 +373,8 @@ struct FakeSolver : RiddleSolver {
 TEST(ConsoleHooks, TheSolverIsCalledOnlyWhileItsKeyIsOn) {
     std::vector<std::string> calls;
     {
-        fixtures::PlayHost ph;
+        harness::Game ph;
+        ph.boot();
         RiddleHooks hooks;
         hooks.makeSolver = [&calls] { return std::make_unique<FakeSolver>(calls); };
         ph.setRiddleHooks(hooks);
@@ -393,7 +407,8 @@ TEST(ConsoleHooks, TheSolverIsCalledOnlyWhileItsKeyIsOn) {
 }
 
 TEST(ConsoleHooks, SwitchesOnWithoutAConsoleLeavePlayWorking) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.setSettings(Json{{"checkAllHintsAndUpdateDisableValues", true}});
     ph.app().flagSaveRiddleSolvingSteps = true;
     auto params = ph.thematic(1);
@@ -409,14 +424,15 @@ namespace {
 
 // --- the cell value chooser ---
 
-void openChooser(fixtures::PlayHost& ph, int cellId) {
+void openChooser(harness::Game& ph, int cellId) {
     ASSERT_TRUE(testkit::tap(ph.host(), "cellBackground" + std::to_string(cellId)));
     ph.host().advance(100);
     ASSERT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
 }
 
 TEST(Chooser, StruckRowsIgnoreAReleaseThePlaceholderEmptiesAndTheCurrentValueCountsAgain) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(1);
     const auto& table = params->riddleData.categoryes;
     Riddle& r = ph.open(params);
@@ -446,7 +462,8 @@ TEST(Chooser, StruckRowsIgnoreAReleaseThePlaceholderEmptiesAndTheCurrentValueCou
 }
 
 TEST(Chooser, CheckboxStrikesOutAndAStruckOutCurrentValueStays) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(1);
     const int value = riddles::correctEntry(params->riddleData.categoryes, 1, 3).index;
     Riddle& r = ph.open(params);
@@ -467,7 +484,8 @@ TEST(Chooser, CheckboxStrikesOutAndAStruckOutCurrentValueStays) {
 }
 
 TEST(Chooser, AtSizeTwoTheListIsCentred) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ph.setSettings(Json{{"valuesList", 3}});
     ph.open(ph.thematic(1));
     openChooser(ph, 1);

@@ -2,8 +2,8 @@
 // spoiled, undo and redo, tips, time records and the automatic save, restore
 // after leaving, the console solver's three calls, and no delayed action of
 // the screen outliving it.
-#include "support/PlayHost.hpp"
-#include "session/PlayFixtures.hpp"
+#include "support/Harness.hpp"
+#include "support/PlayFixtures.hpp"
 #include "support/DeepJson.hpp"
 
 #include "lib/riddles/Items.hpp"
@@ -20,7 +20,7 @@
 namespace {
 
 using engine::Json;
-using fixtures::setCell;
+using harness::setCell;
 namespace testkit = engine::testkit;
 
 int correctIndex(const riddles::RiddleRecord& r, int cell) {
@@ -34,16 +34,16 @@ std::vector<int> hintMarksShown(const Riddle& r) {
     return out;
 }
 
-play::SavedBoards savesOf(fixtures::PlayHost& ph, const play::LevelKey& level) {
+play::SavedBoards savesOf(harness::Game& ph, const play::LevelKey& level) {
     return play::SavedBoards(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/saves/"), level);
 }
 
-std::optional<play::TimeRecord> timeRecordOf(fixtures::PlayHost& ph, const play::LevelKey& level) {
+std::optional<play::TimeRecord> timeRecordOf(harness::Game& ph, const play::LevelKey& level) {
     return play::KindSettingsFile(ph.files(), ph.app().calendar, ph.files().documentsPath("thematicRiddles/settings.json")).find(level);
 }
 
 // Taps a cell and, in the chooser, the row of chooser index `index`.
-void chooseByTaps(fixtures::PlayHost& ph, int cell, int index) {
+void chooseByTaps(harness::Game& ph, int cell, int index) {
     ASSERT_TRUE(testkit::tap(ph.host(), "cellBackground" + std::to_string(cell)));
     ph.host().advance(100);
     ASSERT_EQ(ph.rt().scenes().overlayName(), Activity::Name);
@@ -53,13 +53,14 @@ void chooseByTaps(fixtures::PlayHost& ph, int cell, int index) {
     ASSERT_FALSE(ph.rt().scenes().getVariable(Activity::OpenFlag));
 }
 
-void goToMenu(fixtures::PlayHost& ph) {
+void goToMenu(harness::Game& ph) {
     ph.rt().scenes().gotoScene("scenes.menu");
     ph.host().advance(100);
 }
 
 TEST(PlayScreen, ARiddlePlayedByTapsAloneEndsSolvedAndShowsTheResult) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ASSERT_TRUE(ph.rt().scenes().isRegistered(ResultOverlay::Name));
     auto params = ph.thematic(1);
     const riddles::RiddleRecord record = params->riddleData;
@@ -85,7 +86,8 @@ TEST(PlayScreen, ARiddlePlayedByTapsAloneEndsSolvedAndShowsTheResult) {
 // Riddle 1: value 3 of category 1 in house 4, a tip on house 3, the rest
 // correct. Every hint holds, but the row holds that value twice.
 TEST(PlayScreen, ABoardATipSpoiledIsNotSolved) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(1);
     const riddles::RiddleRecord record = params->riddleData;
     Riddle& r = ph.open(params);
@@ -108,7 +110,8 @@ TEST(PlayScreen, ABoardATipSpoiledIsNotSolved) {
 }
 
 TEST(PlayScreen, ChooserClosedWithoutAChangeLeavesNoTrace) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     Riddle& r = ph.open(ph.thematic(2));
     const auto stepsBefore = r.session().history().thisStep();
     ASSERT_TRUE(testkit::tap(ph.host(), "cellBackground3"));
@@ -124,7 +127,8 @@ TEST(PlayScreen, ChooserClosedWithoutAChangeLeavesNoTrace) {
 }
 
 TEST(PlayScreen, StrikingOutAValueIsSavedAndUndoneButNotEvaluated) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     Riddle& r = ph.open(ph.thematic(2));
     ASSERT_TRUE(testkit::tap(ph.host(), "cellBackground7"));
     ph.host().advance(100);
@@ -149,7 +153,8 @@ TEST(PlayScreen, StrikingOutAValueIsSavedAndUndoneButNotEvaluated) {
 }
 
 TEST(PlayScreen, UndoAndRedoThroughTheButtons) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(3);
     const riddles::RiddleRecord record = params->riddleData;
     Riddle& r = ph.open(params);
@@ -190,7 +195,8 @@ TEST(PlayScreen, UndoAndRedoThroughTheButtons) {
 }
 
 TEST(PlayScreen, ATipFillsTheCorrectValueAndSpendsOneTip) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(4);
     const riddles::RiddleRecord record = params->riddleData;
     Riddle& r = ph.open(params);
@@ -219,7 +225,8 @@ TEST(PlayScreen, ATipFillsTheCorrectValueAndSpendsOneTip) {
 }
 
 TEST(PlayScreen, TipsSpentElsewhereAreNotSpentTwice) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     Riddle& r = ph.open(ph.thematic(4));
     ASSERT_TRUE(testkit::tap(ph.host(), "buttonBonus"));
     ASSERT_TRUE(r.tipMode());
@@ -233,7 +240,8 @@ TEST(PlayScreen, TipsSpentElsewhereAreNotSpentTwice) {
 }
 
 TEST(PlayScreen, NoTipsOfflineShowsTheNoInternetMessageOnly) {
-    fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
+    harness::Game ph(harness::Setup{.profile = harness::offlineProfile()});
+    ph.boot();
     ph.setSettings(Json{{"countBonus", 0}});
     Riddle& r = ph.open(ph.thematic(4));
     EXPECT_EQ(dynamic_cast<engine::Text&>(testkit::get(ph.rt(), "txtBonus")).text(), "+");
@@ -249,7 +257,8 @@ TEST(PlayScreen, NoTipsOfflineShowsTheNoInternetMessageOnly) {
 }
 
 TEST(PlayScreen, NoTipsOnlineOpensTheMarketAndItsHandBackShowsTheNewCount) {
-    fixtures::PlayHost ph("en", fixtures::offlinePlayHostOptions());
+    harness::Game ph(harness::Setup{.profile = harness::offlineProfile()});
+    ph.boot();
     ASSERT_TRUE(ph.rt().scenes().isRegistered(Shop::Name));
     ph.setSettings(Json{{"countBonus", 0}});
     ph.setOnline(true);
@@ -272,7 +281,8 @@ TEST(PlayScreen, NoTipsOnlineOpensTheMarketAndItsHandBackShowsTheNewCount) {
 }
 
 TEST(PlayScreen, RestoreAfterLeavingAndComingBack) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(5);
     const riddles::RiddleRecord record = params->riddleData;
     Riddle& r = ph.open(params);
@@ -307,28 +317,24 @@ TEST(PlayScreen, RestoreAfterLeavingAndComingBack) {
 TEST(PlayScreen, CorruptAutomaticRecordIsIgnoredAndLogged) {
     for (const std::string& text : {std::string("{{{"), std::string("[{\"level\": 5, \"mas_index\": [1, 2], \"riddleList\": []}]"),
                                     std::string("[{\"level\": 5, \"mas_index\": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,9]}]")}) {
-        fixtures::PlayHost ph;
+        harness::Game ph;
+        ph.boot();
         const auto path = ph.files().documentsPath("thematicRiddles/saves/autosave5.json");
         ASSERT_TRUE(ph.files().writeText(path, text));
-        std::vector<std::string> warnings;
-        engine::log::setSink([&](engine::log::Level level, const std::string& line) {
-            if (level != engine::log::Level::Info) warnings.push_back(line);
-        });
+        harness::LogCapture warnings(true);
         Riddle& r = ph.open(ph.thematic(5));
-        engine::log::setSink(nullptr);
         EXPECT_EQ(r.session().board().mas_index, std::vector<int>(25, 1)) << text;
         EXPECT_EQ(ph.app().timers.secondsLeft, 0) << text;
-        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                                [](const std::string& w) { return w.find("autosave5.json") != std::string::npos; }))
-            << text;
+        EXPECT_TRUE(warnings.contains("autosave5.json")) << text;
     }
 }
 
 TEST(PlayScreen, FilesOfTheRiddleNestedDeeperThanTheBoundReadAsAbsent) {
-    const std::string tooDeep = testsupport::nestedArrays(engine::MaxJsonDepth + 1);
+    const std::string tooDeep = harness::nestedArrays(engine::MaxJsonDepth + 1);
     for (const char* file : {"thematicRiddles/settings.json", "thematicRiddles/saves/autosave5.json",
                              "thematicRiddles/saves/save5.json"}) {
-        fixtures::PlayHost ph;
+        harness::Game ph;
+        ph.boot();
         ASSERT_TRUE(ph.files().writeText(ph.files().documentsPath(file), tooDeep));
         Riddle& r = ph.open(ph.thematic(5));
         EXPECT_EQ(r.session().board().mas_index, std::vector<int>(25, 1)) << file;
@@ -341,7 +347,8 @@ TEST(PlayScreen, FilesOfTheRiddleNestedDeeperThanTheBoundReadAsAbsent) {
 }
 
 TEST(PlayScreen, AnAutomaticRecordOfAnotherRiddlesRowsStartsEmptyWithTheClockAtZero) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(5);
     play::BoardState board;
     board.fillEmptyLists();
@@ -355,7 +362,8 @@ TEST(PlayScreen, AnAutomaticRecordOfAnotherRiddlesRowsStartsEmptyWithTheClockAtZ
 }
 
 TEST(PlayScreen, ASolvedAutomaticRecordOpensTheResult120msAfterShowAndTheClockStaysStill) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     ASSERT_TRUE(ph.rt().scenes().isRegistered(ResultOverlay::Name));
     auto params = ph.thematic(1);
     play::BoardState solved;
@@ -382,7 +390,8 @@ TEST(PlayScreen, ASolvedAutomaticRecordOpensTheResult120msAfterShowAndTheClockSt
 }
 
 TEST(PlayScreen, RestartKeepsTheClockAndEmptiesBoardAndHistory) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(2);
     Riddle& r = ph.open(params);
     setCell(r, 3, correctIndex(params->riddleData, 3));
@@ -407,7 +416,8 @@ TEST(PlayScreen, RestartKeepsTheClockAndEmptiesBoardAndHistory) {
 // --- the console's solver plays through the screen's named operations ---
 
 TEST(PlayScreen, TheSolversThreeCallsMakeOneMove) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     auto params = ph.thematic(3);
     Riddle& r = ph.open(params);
     RiddleCell& cell = *r.comboBoxs()[6];
@@ -429,10 +439,11 @@ TEST(PlayScreen, TheSolversThreeCallsMakeOneMove) {
 
 // The main menu greets a fresh installation with the makers' announcement;
 // these tests look for what the play screen itself leaves behind.
-void seenTheAnnouncement(fixtures::PlayHost& ph) { ph.app().settings.set("checkUpdateRelease122", true); }
+void seenTheAnnouncement(harness::Game& ph) { ph.app().settings.set("checkUpdateRelease122", true); }
 
 TEST(PlayScreen, SaveAndDownloadThenTheBackKeyLeavesTheMainMenuBare) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     seenTheAnnouncement(ph);
     Riddle& r = ph.open(ph.thematic(1));
     ASSERT_TRUE(testkit::tap(ph.host(), "menuButton"));
@@ -448,7 +459,8 @@ TEST(PlayScreen, SaveAndDownloadThenTheBackKeyLeavesTheMainMenuBare) {
 }
 
 TEST(PlayScreen, ASolvedBoardThenTheBackKeyLeavesTheMainMenuBare) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     seenTheAnnouncement(ph);
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
@@ -462,7 +474,8 @@ TEST(PlayScreen, ASolvedBoardThenTheBackKeyLeavesTheMainMenuBare) {
 }
 
 TEST(PlayScreen, NoHandBackOfTheScreenFiresAfterItHides) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     seenTheAnnouncement(ph);
     auto params = ph.thematic(1);
     Riddle& r = ph.open(params);
@@ -488,7 +501,8 @@ namespace {
 // The play screen standing still: its clock's tick each second is the only
 // frame it runs, and (the clock counting unseen here) it draws none.
 TEST(PlayScreen, StandingStillItRunsOnlyTheClocksTickEachSecond) {
-    fixtures::PlayHost ph;
+    harness::Game ph;
+    ph.boot();
     seenTheAnnouncement(ph);
     ph.open(ph.thematic(1));
     ph.host().runFrameLoop(3000);

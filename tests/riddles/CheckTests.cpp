@@ -6,7 +6,7 @@
 
 #include "Files.hpp"
 #include "ReferenceCounter.hpp"
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "WordingFiles.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"

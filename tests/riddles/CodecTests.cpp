@@ -2,7 +2,7 @@
 // round trips that keep unknown keys and the stored key order.
 #include <gtest/gtest.h>
 
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "support/DeepJson.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
@@ -129,8 +129,8 @@ TEST(LibraryRecordCodec, ReportsWhatIsWrong) {
 }
 
 TEST(JsonTextNesting, TextsDeeperThanTheBoundAreRefused) {
-    using testsupport::nestedArrays;
-    using testsupport::nestedObjects;
+    using harness::nestedArrays;
+    using harness::nestedObjects;
     struct Case {
         std::string text;
         bool parses;

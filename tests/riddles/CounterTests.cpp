@@ -7,7 +7,7 @@
 
 #include "RandomModels.hpp"
 #include "ReferenceCounter.hpp"
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "excludeFiles/apk/lib/classicAlgoritmCreateSklets_v2.hpp"
 #include "lib/riddles/SolutionCounter.hpp"
 

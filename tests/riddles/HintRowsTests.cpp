@@ -1,7 +1,7 @@
 // Pairing of hint rows with conditions, and the numbering of hint rows.
 #include <gtest/gtest.h>
 
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "lib/riddles/HintRows.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Files.hpp"
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 #include "lib/riddles/humanReadableText.hpp"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 

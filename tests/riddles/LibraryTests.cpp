@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TestRecords.hpp"
+#include "support/TestRecords.hpp"
 #include "lib/riddles/JsonText.hpp"
 #include "lib/riddles/RiddleLibrary.hpp"
 

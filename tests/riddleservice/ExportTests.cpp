@@ -9,6 +9,7 @@
 #include "scenes/rewardedVideo.hpp"
 
 #include <set>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(RiddleService, EveryKindOfReplyIsHandledAsItDeserves) {
         LocalService service(c.mode, 600);
         Game g(service.profile());
         g.setBalances(5, 2);
-        testsupport::LogCapture log;
+        harness::LogCapture log;
         const Outcome o = exportAndWait(g, g.thematic(3));
         EXPECT_EQ(o.pdfLeft, c.made ? 1 : 2);
         EXPECT_FALSE(o.replyFileLeft);
@@ -155,7 +156,7 @@ TEST(RiddleService, AServiceThatNeverAnswersEndsByTheTimeOut) {
     Game g(service.profile());
     g.app().apiRequest.options.timeoutMs = 1200;
     g.setBalances(0, 1);
-    testsupport::LogCapture log;
+    harness::LogCapture log;
     const auto start = std::chrono::steady_clock::now();
     const Outcome o = exportAndWait(g, g.thematic(2), 6000);
     const auto ms =
@@ -267,7 +268,7 @@ TEST(RiddleService, AWrongTokenIsRefusedAndNothingIsSpent) {
 TEST(RiddleService, RatingSegmentsArriveAsGivenWithTheTokenTwice) {
     LocalService service("ok");
     Game g(service.profile());
-    testsupport::LogCapture log;
+    harness::LogCapture log;
     int ended = 0;
     auto count = [&](const api::ServiceCall& call) {
         EXPECT_TRUE(call.answered());

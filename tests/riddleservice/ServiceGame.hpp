@@ -7,7 +7,7 @@
 #include "lib/appContext.hpp"
 #include "lib/detailsList.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
-#include "support/LogCapture.hpp"
+#include "support/Harness.hpp"
 
 #include <engine/headless.hpp>
 #include <engine/desktop.hpp>
@@ -26,7 +26,7 @@
 
 namespace servicegame {
 
-inline std::filesystem::path dataDir() { return std::filesystem::path(QF_SOURCE_DIR) / "data"; }
+inline std::filesystem::path dataDir() { return harness::shippedData(); }
 
 struct Bare : engine::Scene {};
 inline constexpr const char* Screen = "test.screen";
@@ -35,22 +35,18 @@ class Game {
 public:
     explicit Game(engine::Json profile, bool withHttp = true)
         : http_(withHttp ? engine::makeCurlHttp() : nullptr),
-          host_(options(std::move(profile), http_.get())),
-          app_(host_.runtime(), AppContextOptions{Calendar::fixed({2024, 5, 17, 10, 15, 0}, 1715940900), std::nullopt}) {
-        registerScenes(app_);
-        testsupport::LogCapture quiet;
-        auto started = startApp(app_);
-        EXPECT_TRUE(started.ok());
+          game_(harness::Setup{.language = std::nullopt, .profile = std::move(profile), .http = http_.get()}) {
+        game_.boot();
         rt().scenes().registerScene(Screen, [] { return std::make_unique<Bare>(); });
         rt().scenes().gotoScene(Screen);
-        host_.flush();
+        game_.host().flush();
         // Short enough that a service that never answers ends within the test.
-        app_.apiRequest.options.timeoutMs = 2500;
+        game_.app().apiRequest.options.timeoutMs = 2500;
     }
 
-    engine::HeadlessHost& host() { return host_; }
-    engine::Runtime& rt() { return host_.runtime(); }
-    AppContext& app() { return app_; }
+    engine::HeadlessHost& host() { return game_.host(); }
+    engine::Runtime& rt() { return game_.rt(); }
+    AppContext& app() { return game_.app(); }
     engine::Scene& screen() { return *rt().scenes().currentScene(); }
 
     // Runs frames (16 ms of engine time each, with a little real time for the
@@ -59,46 +55,37 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            host_.advance(16);
+            game_.host().advance(16);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }
 
     void setBalances(int coins, int pdf) {
-        ASSERT_TRUE(app_.settings.set("countCoins", coins));
-        ASSERT_TRUE(app_.settings.set("countPDF", pdf));
+        ASSERT_TRUE(app().settings.set("countCoins", coins));
+        ASSERT_TRUE(app().settings.set("countPDF", pdf));
     }
-    std::int64_t pdfLeft() { return app_.settings.balance(settings::Balance::PDF); }
+    std::int64_t pdfLeft() { return app().settings.balance(settings::Balance::PDF); }
     bool replyFileThere() { return rt().files().exists(rt().files().documentsPath("setPDFToURL.json")); }
 
     // Starts an export of `record` on the bare screen and lets it be sent.
     void startExport(const riddles::RiddleRecord& record) {
         pdf::Source source;
         source.record = &record;
-        app_.pdfCreator.getPDF(screen(), source);
-        host_.advance(100);
+        app().pdfCreator.getPDF(screen(), source);
+        game_.host().advance(100);
     }
 
     // English riddle `n` of the library.
     riddles::RiddleRecord thematic(int n) {
-        auto loaded = app_.riddleLibrary.loadWithFallback("en", n);
+        auto loaded = app().riddleLibrary.loadWithFallback("en", n);
         EXPECT_TRUE(loaded.ok());
         return *loaded.value();
     }
 
 private:
-    static engine::HeadlessOptions options(engine::Json profile, engine::Http* http) {
-        engine::HeadlessOptions o;
-        o.resourceDir = dataDir();
-        o.profile = std::move(profile);
-        o.http = http;
-        return o;
-    }
-
-    std::unique_ptr<engine::Http> http_;
-    engine::HeadlessHost host_;
-    AppContext app_;
+    std::unique_ptr<engine::Http> http_;  // outlives the game that polls it
+    harness::Game game_;
 };
 
 // A shipped users' riddle as stored, and as the details screen hands it on

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(LocalLogAnalytics, AppendsOneLinePerEventOnceStarted) {
-    qftest::TempDir docs;
+    harness::TempDir docs;
     engine::Files files(docs.path(), docs.path());
     engine::LocalLogAnalytics analytics(docs / "analytics.log");
 

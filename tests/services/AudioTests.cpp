@@ -10,9 +10,9 @@
 
 namespace {
 
-using qftest::LogCapture;
+using harness::LogCapture;
 using qftest::ScopedEnv;
-using qftest::TempDir;
+using harness::TempDir;
 
 // A short 16-bit mono PCM WAV tone.
 std::string wavTone(int ms) {

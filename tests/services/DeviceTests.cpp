@@ -12,9 +12,9 @@ namespace {
 
 using engine::Installation;
 using engine::Json;
-using qftest::LogCapture;
+using harness::LogCapture;
 using qftest::ScopedEnv;
-using qftest::TempDir;
+using harness::TempDir;
 
 const char* Shipped = R"({
   "device": {"environment": "simulator", "model": "Desktop", "platform": "linux",
@@ -100,7 +100,7 @@ TEST_F(InstallationTest, TheLocaleIdentifierAndTheSystemComeWithTheFacts) {
 
 TEST_F(InstallationTest, BadUserFileIsLoggedAndIgnored) {
     for (const std::string& bad : {std::string("{\"device\": {\"model\": "), std::string("[1, 2]"), std::string(),
-                                   testsupport::nestedObjects(engine::MaxJsonDepth + 1)}) {
+                                   harness::nestedObjects(engine::MaxJsonDepth + 1)}) {
         config.write("installation.json", bad);
         LogCapture log;
         Installation inst = Installation::load(data.path(), userFile(), "fr_FR.UTF-8");

@@ -12,8 +12,8 @@
 namespace {
 
 using engine::Files;
-using qftest::LogCapture;
-using qftest::TempDir;
+using harness::LogCapture;
+using harness::TempDir;
 
 std::string onDisk(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -14,9 +14,9 @@ namespace {
 
 using engine::Files;
 using engine::Json;
-using qftest::LogCapture;
+using harness::LogCapture;
 using qftest::ScopedEnv;
-using qftest::TempDir;
+using harness::TempDir;
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -190,8 +190,8 @@ TEST_F(FilesTest, LoadJsonGivesNothingForMissingCorruptAndNullFiles) {
 }
 
 TEST(JsonNesting, DocumentsDeeperThanTheBoundAreRefusedWithoutBuildingThem) {
-    using testsupport::nestedArrays;
-    using testsupport::nestedObjects;
+    using harness::nestedArrays;
+    using harness::nestedObjects;
     struct Case {
         std::string text;
         bool parses;

@@ -40,9 +40,9 @@ TEST(Log, LongLinesAndValuesAreCutAtACharacterBoundary) {
 }
 
 TEST(Log, NoLineInTheFileOrTheSinkExceedsTheBound) {
-    qftest::TempDir dir;
+    harness::TempDir dir;
     log::setFileFolder(dir.path());
-    qftest::LogCapture capture;
+    harness::LogCapture capture;
     const std::string huge = "value: " + std::string(4 << 20, 'v');
     log::warn(huge);
     log::info("after");

@@ -16,7 +16,7 @@ using engine::Point;
 using engine::Rect;
 using engine::RectObject;
 using engine::TouchPhase;
-using qftest::LogCapture;
+using harness::LogCapture;
 namespace testkit = engine::testkit;
 
 constexpr Color Accent{0.929f, 0.404f, 0.224f, 1.0f};

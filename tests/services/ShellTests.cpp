@@ -7,8 +7,8 @@
 
 namespace {
 
-using qftest::LogCapture;
-using qftest::TempDir;
+using harness::LogCapture;
+using harness::TempDir;
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -14,8 +14,8 @@ using engine::Rect;
 using engine::WindowFrame;
 using engine::WindowKeeper;
 using engine::WindowState;
-using qftest::LogCapture;
-using qftest::TempDir;
+using harness::LogCapture;
+using harness::TempDir;
 
 // A window that is where the test puts it; F11 only flips its flag, the way
 // a fullscreen window keeps its windowed frame for when it comes back.

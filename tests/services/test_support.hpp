@@ -1,50 +1,15 @@
-// Shared helpers of the service tests: a temporary folder, a scoped
-// environment variable and a capture of log lines.
+// The service tests' own helper: an environment variable set for a while.
+// Their temporary folders and log captures are the harness's.
 #pragma once
 
 #include "support/LogCapture.hpp"
-
-#include <engine/log.hpp>
+#include "support/TempDir.hpp"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <string>
-#include <vector>
-
-#include <unistd.h>
 
 namespace qftest {
-
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("qf-services-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    void write(const std::string& relative, const std::string& text) const {
-        std::filesystem::path p = path_ / relative;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Sets (or, with nullopt, unsets) an environment variable until destroyed.
 class ScopedEnv {
@@ -65,7 +30,5 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
-
-using LogCapture = testsupport::LogCapture;
 
 }  // namespace qftest

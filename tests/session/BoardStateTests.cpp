@@ -1,7 +1,7 @@
 // The board state as stored: the codec's checks of every size, range and
 // type, the saved board record's level and date, and the undo history in
 // memory with its button table.
-#include "PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/boardState.hpp"
 #include "lib/play/undoHistory.hpp"

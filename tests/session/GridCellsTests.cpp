@@ -1,6 +1,6 @@
 // What the grid and the cell value chooser show: short names, candidate
 // dots, the value of a tip, struck rows and row colours.
-#include "PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/cellChooser.hpp"
 #include "lib/play/gridCells.hpp"

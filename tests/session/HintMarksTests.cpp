@@ -3,7 +3,7 @@
 // complete board every mark is 2 exactly when the condition holds, and with
 // one item placed the mark is 4 exactly when an empty cell is left where the
 // other item would make the condition hold.
-#include "PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/hintMarks.hpp"
 

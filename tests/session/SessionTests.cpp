@@ -3,7 +3,7 @@
 // spoiled; every English riddle solved by its solution's moves; refused moves
 // that change nothing; the saved and stepped boards; tip mode.
 #include "LibraryRiddles.hpp"
-#include "PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/hintMarks.hpp"
 #include "lib/play/session.hpp"

@@ -1,5 +1,5 @@
 // The symbolic hint notation and the hint list's rows and texts.
-#include "PlayFixtures.hpp"
+#include "support/PlayFixtures.hpp"
 
 #include "lib/play/hintList.hpp"
 #include "lib/play/symbolicHint.hpp"

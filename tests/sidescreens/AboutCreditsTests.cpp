@@ -11,6 +11,7 @@
 #include <engine/widget_scroll.hpp>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,7 +31,7 @@ engine::Point centreOf(side::Booted& b, const std::string& name) {
 }  // namespace
 
 TEST(AboutScreen, TheLinksTheLogoAndTheVersion) {
-    for (const rig::Options& shape : side::bothShapes(side::androidPhone())) {
+    for (const harness::Setup& shape : side::bothShapes(side::androidPhone())) {
         SCOPED_TRACE(side::shapeName(shape));
         side::Booted b(shape);
         openFromSideMenu(b, "about", "scenes.about");
@@ -59,7 +60,7 @@ TEST(AboutScreen, TheLinksTheLogoAndTheVersion) {
 TEST(AboutScreen, WithoutAVersionItShowsTheFallbackAndABrokenLinkSaysSo) {
     EXPECT_EQ(About::versionText(""), "Version: 1.6.1");
     EXPECT_EQ(About::versionText("2.0"), "Version: 2.0");
-    rig::Options o = side::landscape();
+    harness::Setup o = side::landscape();
     o.profile = {{"device", {{"appVersion", ""}}}, {"videoChannelUrl", "javascript:alert(1)"}};
     side::Booted b(o);
     openFromSideMenu(b, "about", "scenes.about");
@@ -150,10 +151,10 @@ TEST(CreditsScreen, AnOpenSlotSendsATranslatorMailForItsLanguage) {
         const char* interface;
         const char* slotLang;
     };
-    for (const rig::Options& shape : side::bothShapes(side::androidPhone()))
+    for (const harness::Setup& shape : side::bothShapes(side::androidPhone()))
         for (const Case c : {Case{"de", "es"}, Case{"en", "--"}}) {
             SCOPED_TRACE(side::shapeName(shape) + " " + c.interface + " to " + c.slotLang);
-            rig::Options o = shape;
+            harness::Setup o = shape;
             o.language = c.interface;
             side::Booted b(o);
             b.host().native().popupAvailable["mail"] = true;

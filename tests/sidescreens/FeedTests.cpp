@@ -4,8 +4,8 @@
 // ends within the time-out. The main menu starts the feed once a run.
 #include "SideRig.hpp"
 
-#include "http/loopback.hpp"
-#include "http/selfSigned.hpp"
+#include "support/Loopback.hpp"
+#include "support/SelfSigned.hpp"
 #include "lib/network.hpp"
 #include "scenes/clientMessage.hpp"
 
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -72,8 +73,8 @@ struct Feed : ::testing::Test {
     }
     ~Feed() override { fs::remove(caFile); }
 
-    rig::Options options() {
-        rig::Options o = side::landscape();
+    harness::Setup options() {
+        harness::Setup o = side::landscape();
         o.http = http.get();
         o.profile = {{"messageServerUrl", server.url("/", "https")}};
         return o;
@@ -231,7 +232,7 @@ TEST_F(Feed, AServerItCannotTrustIsRefused) {
 TEST(FeedStalled, AServerThatNeverAnswersEndsWithinTheTimeOutAndChangesNothing) {
     loopback::Silent stalled;
     auto http = engine::makeCurlHttp();
-    rig::Options o = side::landscape();
+    harness::Setup o = side::landscape();
     o.http = http.get();
     o.profile = {{"messageServerUrl", "https://127.0.0.1:" + std::to_string(stalled.port()) + "/"}};
     side::Booted b(o);
@@ -290,7 +291,7 @@ TEST(FeedFromTheMenu, TheMainMenuStartsItOnceARunWhenAServerIsNamed) {
     // Late enough to come after the announcement of the fresh installation has been closed.
     reply.set(200, message(2, {{"en", "Hello from the makers"}}).dump(), 800);
     auto http = engine::makeCurlHttp();
-    rig::Options o = side::landscape();
+    harness::Setup o = side::landscape();
     o.http = http.get();
     o.profile = {{"messageServerUrl", server.url("/")}};
     side::Booted b(o);
@@ -309,7 +310,7 @@ TEST(FeedFromTheMenu, TheMainMenuStartsItOnceARunWhenAServerIsNamed) {
     EXPECT_EQ(reply.hits, 1) << "once a run";
 
     // No server named: nothing is asked.
-    rig::Options none = side::landscape();
+    harness::Setup none = side::landscape();
     none.http = http.get();
     none.profile = {{"messageServerUrl", ""}};
     side::Booted quiet(none);

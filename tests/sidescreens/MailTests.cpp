@@ -6,6 +6,8 @@
 #include "lib/dialogs/mail.hpp"
 #include "lib/dialogs/rateApp.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // What a mail program reads back out of a percent-encoded part.
@@ -29,8 +31,8 @@ std::pair<std::string, std::string> partsOf(const std::string& url) {
     return {percentDecode(url.substr(subject + 9, body - subject - 9)), percentDecode(url.substr(body + 6))};
 }
 
-rig::Options phone() {
-    rig::Options o = side::landscape();
+harness::Setup phone() {
+    harness::Setup o = side::landscape();
     o.language = "de";
     o.profile = {{"device",
                   {{"environment", "device"},
@@ -159,7 +161,7 @@ TEST(FeedbackMail, AnAddressThatWouldChangeTheLinkIsNotOpened) {
     };
     for (const Case& c : cases) EXPECT_EQ(isPlainMailAddress(c.address), c.plain) << c.address;
 
-    rig::Options o = side::landscape();
+    harness::Setup o = side::landscape();
     o.profile = {{"feedbackMail", "feedback@melkora.example?cc=other@x.example"}};
     side::Booted b(o);
     sendFeedback(b);

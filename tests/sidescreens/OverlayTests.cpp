@@ -9,6 +9,8 @@
 #include "scenes/clientMessage.hpp"
 #include "scenes/menu.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using engine::Json;
@@ -129,7 +131,7 @@ TEST(MessageOverlay, ItShowsTheFirstEntryOfItsLanguageAsPlainText) {
 }
 
 TEST(MessageOverlay, TheAnnouncementStandsInItInTheInterfaceLanguage) {
-    rig::Options o = side::landscape();
+    harness::Setup o = side::landscape();
     o.language = "ru";
     side::Booted b(o);
     ASSERT_TRUE(showMessageVantrow(b.app()));

@@ -5,6 +5,8 @@
 
 #include "lib/dialogs/rateApp.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,10 +21,10 @@ constexpr LocalTime May17{2024, 5, 17, 10, 0, 0};
 
 // Launches of the game on one documents folder, each on the day it is given.
 struct Launches {
-    rig::TempDir documents{"launches"};
+    harness::TempDir documents{"launches"};
     LocalTime today = May17;
 
-    std::unique_ptr<side::Booted> launch(rig::Options o = side::landscape()) {
+    std::unique_ptr<side::Booted> launch(harness::Setup o = side::landscape()) {
         o.calendar = Calendar{[this] { return today; }, [] { return std::int64_t{1715940000}; }};
         const fs::path dir = documents.path();
         return std::make_unique<side::Booted>(&dir, std::move(o));

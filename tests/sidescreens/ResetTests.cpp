@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(ResetOfProgress, RemovesExactlyTheKindsFilesKeepsTheRestAndASecondRunChange
         EXPECT_TRUE(before.count(path) || kindSettings) << "new file " << path;
     }
     // The 17 folders stand.
-    for (std::string_view folder : testsupport::DocumentsFolders) EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
+    for (std::string_view folder : harness::DocumentsFolders) EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
 
     // Of the settings record only the time list and the upload date change.
     Json expected = fixtureRecord();
@@ -124,7 +125,7 @@ TEST(ResetOfProgress, RemovesExactlyTheKindsFilesKeepsTheRestAndASecondRunChange
 }
 
 TEST(ResetOfProgress, TheShippedUsersRiddlesComeBackAtTheNextStart) {
-    rig::TempDir documents("documents");
+    harness::TempDir documents("documents");
     const fs::path dir = documents.path();
     std::string shippedList;
     {

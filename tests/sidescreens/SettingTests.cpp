@@ -10,6 +10,7 @@
 
 #include <engine/widget_scroll.hpp>
 #include <engine/widget_switch.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,9 +51,9 @@ void scrollTo(side::Booted& b, double contentY) {
 }  // namespace
 
 TEST(SettingScreen, TheLanguageRowStepsThroughAllTwelveRelabellingTheScreenAndTheChoiceSurvivesARestart) {
-    for (const rig::Options& shape : side::bothShapes()) {
+    for (const harness::Setup& shape : side::bothShapes()) {
         SCOPED_TRACE(side::shapeName(shape));
-        rig::TempDir documents("documents");
+        harness::TempDir documents("documents");
         const std::filesystem::path dir = documents.path();
         const std::vector<std::string> forward = {"ru", "fr", "pt", "es", "de", "it",
                                                   "hi", "ko", "ja", "pl", "uk", "en"};
@@ -174,11 +175,11 @@ TEST(SettingScreen, TheResetIsAskedFirstAndACancelChangesNoFile) {
         const char* language;
         const char* question;
     };
-    for (const rig::Options& shape : side::bothShapes())
+    for (const harness::Setup& shape : side::bothShapes())
         for (const Case c : {Case{"en", "Reset progress?"}, Case{"es", "\u00BFRestablecer el progreso?"},
                              Case{"de", "Fortschritt zur\u00FCcksetzen?"}}) {
             SCOPED_TRACE(side::shapeName(shape) + " " + c.language);
-            rig::Options o = shape;
+            harness::Setup o = shape;
             o.language = c.language;
             side::Booted b(o);
             b.game.writeDocument("thematicRiddles/saves/autosave3.json", "[]");
@@ -205,7 +206,7 @@ TEST(SettingScreen, TheResetIsAskedFirstAndACancelChangesNoFile) {
 }
 
 TEST(SettingScreen, TheHelpShowsTheLegendOfTheCurrentLanguage) {
-    for (const rig::Options& shape : side::bothShapes()) {
+    for (const harness::Setup& shape : side::bothShapes()) {
         SCOPED_TRACE(side::shapeName(shape));
         side::Booted b(shape);
         openSettings(b);

@@ -5,6 +5,8 @@
 #include "lib/dialogs/mail.hpp"
 #include "lib/listRow.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 std::string dialogTitle(side::Booted& b) {
@@ -30,7 +32,7 @@ TEST(SideMenu, EachRowDoesWhatItSaysAndLogsIt) {
         {"about", "Press button About|menuList_AboutButton", "scenes.about", "", true},
         {"exit", "Press button Exit|menuList_ExitButton", "scenes.menu", "", false},
     };
-    for (const rig::Options& shape : side::bothShapes(side::androidPhone()))
+    for (const harness::Setup& shape : side::bothShapes(side::androidPhone()))
         for (const Case& c : cases) {
             SCOPED_TRACE(side::shapeName(shape) + " " + c.row);
             side::Booted b(shape);
@@ -66,7 +68,7 @@ TEST(SideMenu, ExitEndsTheProgramAtOnceOffAndroid) {
 }
 
 TEST(SideMenu, ARowReleasedWhileAKitDialogShowsRunsNothing) {
-    for (const rig::Options& shape : side::bothShapes()) {
+    for (const harness::Setup& shape : side::bothShapes()) {
         SCOPED_TRACE(side::shapeName(shape));
         side::Booted b(shape);
         b.openSideMenu();
@@ -108,7 +110,7 @@ TEST(SideMenu, TheBackKeyClosesTheSideMenuAndNothingElse) {
 }
 
 TEST(SideMenu, ATapBesideTheRowsClosesIt) {
-    for (const rig::Options& shape : side::bothShapes()) {
+    for (const harness::Setup& shape : side::bothShapes()) {
         SCOPED_TRACE(side::shapeName(shape));
         side::Booted b(shape);
         const engine::ScreenBounds& s = b.rt().screen();

@@ -2,6 +2,8 @@
 // real Android-store device; the listener's banner, consent form and reward.
 #include "startup_rig.hpp"
 
+#include <gtest/gtest.h>
+
 using engine::AdsEvent;
 using Phase = engine::AdsEvent::Phase;
 

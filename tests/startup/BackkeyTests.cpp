@@ -6,6 +6,7 @@
 #include "lib/backKey.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 using engine::KeyPhase;
 

@@ -3,6 +3,7 @@
 #include "startup_rig.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "startup_rig.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 using engine::Json;
 

@@ -10,6 +10,7 @@
 #include <engine/files.hpp>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using engine::Json;

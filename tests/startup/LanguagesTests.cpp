@@ -5,6 +5,8 @@
 
 #include "lib/cyclicStep.hpp"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Table : ::testing::Test {

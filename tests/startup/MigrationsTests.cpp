@@ -102,7 +102,7 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
     // What was not copied is not removed.
     expected.insert("generate/notes.txt");
     expected.insert("savesRiddles/broken.json");
-    for (std::string_view folder : testsupport::DocumentsFolders) expected.insert(std::string(folder) + "/");
+    for (std::string_view folder : harness::DocumentsFolders) expected.insert(std::string(folder) + "/");
     std::set<std::string> got;
     for (const auto& [path, bytes] : first) got.insert(path);
     EXPECT_EQ(got, expected);

@@ -4,12 +4,13 @@
 #include "support/DocumentsLayout.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
 TEST(FolderLayout, SeventeenFoldersParentsFirstAndExistingOnesKept) {
     rig::Boot b;
-    using testsupport::DocumentsFolders;
+    using harness::DocumentsFolders;
     EXPECT_TRUE(std::equal(OldRelease::GameFolders.begin(), OldRelease::GameFolders.end(), DocumentsFolders.begin(),
                            DocumentsFolders.end()));
     b.app.oldRelease.createFoldersForGame();

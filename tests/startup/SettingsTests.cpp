@@ -4,6 +4,7 @@
 #include "startup_rig.hpp"
 
 #include <limits>
+#include <gtest/gtest.h>
 
 using engine::Json;
 

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -51,7 +52,7 @@ TEST(StartupRoad, FirstStartWithAGermanDevice) {
     // The record holds exactly the first-run defaults, in German.
     EXPECT_EQ(b.record().dump(), expectedFirstRecord(b, "de").dump());
     EXPECT_EQ(b.app.thisLanguage, std::optional<std::string>("de"));
-    for (std::string_view folder : testsupport::DocumentsFolders) {
+    for (std::string_view folder : harness::DocumentsFolders) {
         EXPECT_TRUE(fs::is_directory(b.docs(std::string(folder)))) << folder;
     }
     // The launch is counted once, the screen kept awake, the status bar hidden.
@@ -174,7 +175,7 @@ TEST(StartupRoad, ARecordThatDoesNotDecodeIsMovedAsideBeforeDefaults) {
 }
 
 TEST(StartupRoad, FilesNestedDeeperThanTheBoundDoNotStopTheStart) {
-    const std::string tooDeep = testsupport::nestedObjects(engine::MaxJsonDepth + 1);
+    const std::string tooDeep = harness::nestedObjects(engine::MaxJsonDepth + 1);
     for (const char* file : {"myData.json", "statistics.json"}) {
         rig::Boot b;
         b.write(file, tooDeep);
@@ -313,20 +314,11 @@ TEST(StartupRoad, BackDuringTheLogoWaitOpensTheMenuAtOnceAndTheWaitStillEnds) {
 }
 
 TEST(StartupRoad, AMissingTextTableIsAStartFailure) {
-    fs::path empty = fs::temp_directory_path() / ("qf-startup-noresources-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
-    {
-        engine::HeadlessOptions o;
-        o.resourceDir = empty;
-        engine::HeadlessHost host(o);
-        AppContext app(host.runtime());
-        registerScenes(app);
-        rig::LogCapture log;
-        auto started = startApp(app);
-        ASSERT_FALSE(started.ok());
-        EXPECT_NE(started.error().find("lib/languages/index.json"), std::string::npos);
-    }
-    fs::remove_all(empty);
+    harness::TempDir empty("startup-noresources");
+    harness::Game game(harness::Setup{.language = std::nullopt, .resourceDir = empty.path()});
+    auto started = game.tryBoot();
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().find("lib/languages/index.json"), std::string::npos);
 }
 
 // The main menu standing still after the first start: once the logo screen

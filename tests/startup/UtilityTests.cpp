@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <thread>
+#include <gtest/gtest.h>
 
 using engine::Json;
 

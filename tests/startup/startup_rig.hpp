@@ -1,93 +1,61 @@
-// The start-up tests' rig: a headless host with a chosen device profile and
-// documents folder, the game's context on a fixed calendar, the real
-// start-up road, and helpers to read and write the documents folder.
+// The start-up tests' rig: the harness's game with a chosen device profile,
+// calendar day and HTTP client, not yet started, so that a test can lay out
+// the documents folder first; then the real start-up road and the
+// application-start event, as the platform runs them.
 #pragma once
 
-#include "app.hpp"
-#include "lib/appContext.hpp"
+#include "support/Harness.hpp"
 
 #include <engine/headless.hpp>
-#include <engine/log.hpp>
-#include <engine/runtime.hpp>
-
-#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace rig {
 
-inline std::filesystem::path dataDir() { return std::filesystem::path(QF_SOURCE_DIR) / "data"; }
+inline std::filesystem::path dataDir() { return harness::shippedData(); }
 
-// 2024-05-17 10:15:00 local time.
-inline LocalTime testDay() { return {2024, 5, 17, 10, 15, 0}; }
+using harness::androidPhone;
+using harness::deviceProfile;
+using harness::LogCapture;
+using harness::testDay;
 
-inline engine::Json deviceProfile(const engine::Json& device) { return engine::Json{{"device", device}}; }
-inline engine::Json androidPhone() {
-    return deviceProfile({{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}});
-}
-
-using LogCapture = testsupport::LogCapture;
-
-inline engine::HeadlessOptions hostOptions(engine::Json profile, engine::Http* http = nullptr) {
-    engine::HeadlessOptions o;
-    o.resourceDir = dataDir();
-    o.profile = std::move(profile);
-    o.http = http;
-    return o;
-}
-
-// A host and the game's context on it, not yet started.
+// A game on the shipped data, not yet started.
 struct Boot {
     explicit Boot(engine::Json profile = engine::Json::object(), LocalTime day = testDay(),
                   engine::Http* http = nullptr)
-        : host(hostOptions(std::move(profile), http)),
-          app(host.runtime(), AppContextOptions{Calendar::fixed(day, 1715940900), std::nullopt}) {
+        : game(harness::Setup{.language = std::nullopt,
+                              .profile = std::move(profile),
+                              .calendar = harness::testCalendar(day),
+                              .http = http}),
+          host(game.host()),
+          app(game.app()) {
         app.exitProcess = [this] { ++exitProcessCalls; };
     }
 
     engine::Runtime& rt() { return host.runtime(); }
-    std::filesystem::path docs(const std::string& relative = "") {
-        return relative.empty() ? host.files().documentsDir() : host.files().documentsPath(relative);
-    }
-    void write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories(docs(relative).parent_path());
-        std::ofstream(docs(relative), std::ios::binary) << text;
-    }
-    std::string read(const std::string& relative) {
-        std::ifstream in(docs(relative), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::filesystem::path docs(const std::string& relative = "") { return game.documentsPath(relative); }
+    void write(const std::string& relative, const std::string& text) { game.writeDocument(relative, text); }
+    std::string read(const std::string& relative) { return game.readDocument(relative); }
     engine::Json json(const std::string& relative) { return engine::Json::parse(read(relative)); }
     engine::Json record() { return json("myData.json"); }
 
-    // The start-up road, then the application-start event, as the platform runs them.
-    void start() {
-        registerScenes(app);
-        auto started = startApp(app);
-        ASSERT_TRUE(started.ok()) << started.error();
-        rt().dispatchSystem({engine::SystemEventType::ApplicationStart});
-        host.flush();
-    }
-    std::string current() { return rt().scenes().currentSceneName(); }
+    // The start-up road, then the application-start event.
+    void start() { game.launch(); }
+    std::string current() { return game.current(); }
     // Closes the announcement that the first menu after installation shows.
     void closeAnnouncement() {
-        if (rt().scenes().overlayName() != "scenes.clientMessage") return;
+        if (game.overlay() != "scenes.clientMessage") return;
         rt().scenes().hideOverlay();
         host.advance(100);
     }
 
+    harness::Game game;
+    engine::HeadlessHost& host;
+    AppContext& app;
     int exitProcessCalls = 0;
-    engine::HeadlessHost host;
-    AppContext app;
 };
 
 }  // namespace rig

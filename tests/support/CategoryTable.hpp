@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace testsupport {
+namespace harness {
 
 inline nlohmann::ordered_json categoryTableJson() {
     using Json = nlohmann::ordered_json;
@@ -27,4 +27,4 @@ inline nlohmann::ordered_json categoryTableJson() {
     return table;
 }
 
-}  // namespace testsupport
+}  // namespace harness

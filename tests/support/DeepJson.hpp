@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace testsupport {
+namespace harness {
 
 // `levels` arrays inside each other: [[[...]]].
 inline std::string nestedArrays(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
@@ -18,4 +18,4 @@ inline std::string nestedObjects(int levels) {
     return text;
 }
 
-}  // namespace testsupport
+}  // namespace harness

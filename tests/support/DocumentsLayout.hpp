@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace testsupport {
+namespace harness {
 
 inline constexpr std::array<std::string_view, 17> DocumentsFolders = {
     "thematicRiddles",
@@ -27,4 +27,4 @@ inline constexpr std::array<std::string_view, 17> DocumentsFolders = {
     "generator/sklets/saves",
 };
 
-}  // namespace testsupport
+}  // namespace harness

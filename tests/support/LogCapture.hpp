@@ -1,4 +1,7 @@
 // Collects the log's lines while it lives and keeps them off standard error.
+// Captures nest: an inner one hears the lines while it lives (and hands each
+// on to the one it covers), and the outer one's sink and the state of
+// standard error come back when it goes.
 #pragma once
 
 #include <engine/log.hpp>
@@ -6,20 +9,26 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 class LogCapture {
 public:
+    enum DetachedTag { Detached };
+
     // With `warningsOnly` the informational lines are not kept.
-    explicit LogCapture(bool warningsOnly = false) {
-        engine::log::setStderr(false);
-        engine::log::setSink([this, warningsOnly](engine::log::Level level, const std::string& line) {
+    explicit LogCapture(bool warningsOnly = false) : attached_(true) {
+        stderrWas_ = engine::log::setStderr(false);
+        outer_ = engine::log::setSink([this, warningsOnly](engine::log::Level level, const std::string& line) {
             if (!warningsOnly || level != engine::log::Level::Info) lines.push_back(line);
+            if (outer_) outer_(level, line);
         });
     }
+    // Hears nothing (an empty capture to read from).
+    explicit LogCapture(DetachedTag) {}
     ~LogCapture() {
-        engine::log::setSink(nullptr);
-        engine::log::setStderr(true);
+        if (!attached_) return;
+        engine::log::setSink(std::move(outer_));
+        engine::log::setStderr(stderrWas_);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -32,6 +41,11 @@ public:
     }
 
     std::vector<std::string> lines;
+
+private:
+    bool attached_ = false;
+    bool stderrWas_ = true;
+    engine::log::Sink outer_;
 };
 
-}  // namespace testsupport
+}  // namespace harness

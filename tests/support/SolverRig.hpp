@@ -1,21 +1,23 @@
-// The play host with the console's solver loaded through a loader the test
-// keeps, so that it can read the solver's state while the play screen runs it.
+// The game booted for a play screen, with the console's solver loaded
+// through a loader the test keeps, so that it can read the solver's state
+// while the play screen runs it.
 #pragma once
 
-#include "support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "excludeFiles/apk/lib/solver.hpp"
 
 #include <memory>
 
-namespace fixtures {
+namespace harness {
 
 struct SolverRig {
-    PlayHost ph;
+    Game ph;
     std::shared_ptr<console::SolverLoader> loader;
 
     // `keys`: settings record keys written before the solver is first loaded.
     explicit SolverRig(const engine::Json& keys = engine::Json::object()) {
+        ph.boot();
         ph.setSettings(engine::Json{{"checkAllHintsAndUpdateDisableValues", true}});
         ph.setSettings(keys);
         loader = std::make_shared<console::SolverLoader>(ph.app());
@@ -44,4 +46,4 @@ inline engine::Json noDelays() {
     return engine::Json{{"delaySolverSave", 0}, {"delaySolverLoad", 0}, {"delaySolverBlinkCell", 0}};
 }
 
-}  // namespace fixtures
+}  // namespace harness

@@ -2,7 +2,7 @@
 // riddles, driven from the main menu on the virtual clock: Create, the table,
 // Play with the record and parameters handed to the loading screen, Delete,
 // the choosers and radios, and the arrangement a riddle keeps.
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/dialogs/overlayParts.hpp"
 #include "lib/dynamicSymbolics.hpp"
@@ -11,11 +11,12 @@
 #include "lib/riddles/RiddleCodec.hpp"
 
 #include <engine/widget.hpp>
+#include <gtest/gtest.h>
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -29,17 +30,17 @@ struct LoadingScreen : engine::Scene {
 };
 
 struct Screen {
-    rig::TempDir documents{"documents"};
+    harness::TempDir documents{"documents"};
     std::vector<play::PlayParams> started;
-    std::unique_ptr<rig::Game> game;
+    std::unique_ptr<harness::Game> game;
 
-    explicit Screen(int width = 1280, int height = 720, const std::function<void(rig::Game&)>& beforeOpening = {}) {
-        rig::Options o;
+    explicit Screen(int width = 1280, int height = 720, const std::function<void(harness::Game&)>& beforeOpening = {}) {
+        harness::Setup o;
         o.pixelWidth = width;
         o.pixelHeight = height;
-        o.profile = rig::offlineProfile();
+        o.profile = harness::offlineProfile();
         o.profile["device"] = {{"environment", "device"}, {"model", "Pixel 7"}, {"platform", "Android"}};
-        game = std::make_unique<rig::Game>(resources(), documents.path(), o);
+        game = std::make_unique<harness::Game>(resources(), documents.path(), o);
         game->start([this](engine::SceneManager& scenes) {
             scenes.registerScene("scenes.reloadRiddle", [this] { return std::make_unique<LoadingScreen>(started); });
         });
@@ -47,7 +48,7 @@ struct Screen {
         open();
     }
     void open() {
-        rig::Game& g = *game;
+        harness::Game& g = *game;
         if (g.current() != "scenes.menu") {
             // From the stand-in loading screen, as the play screen's way back would.
             gotoFreshScene(g.rt().scenes(), "scenes.menu");
@@ -56,7 +57,7 @@ struct Screen {
         g.tap("menuSymbolicRiddlesButton");
         g.tap("menuSymbolicsRiddlesDynamicButton");
     }
-    rig::Game& g() { return *game; }
+    harness::Game& g() { return *game; }
     engine::Json json(const std::string& relative) {
         const std::string text = game->readDocument(relative);
         return text.empty() ? engine::Json() : engine::Json::parse(text);
@@ -90,7 +91,7 @@ int questions(const riddles::RiddleModel& m) {
 
 TEST(DynamicSymbolics, FromTheMenuCreateTwiceAndPlayTheNewestWithItsExactParameters) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     ASSERT_EQ(g.current(), "scenes.dynamicSymbolicsRiddles");
     EXPECT_FALSE(g.rt().scenes().getVariable("thisOpenMenuSymbolicsRiddles"));
     EXPECT_EQ(g.rt().scenes().overlayName(), "");
@@ -203,7 +204,7 @@ TEST(DynamicSymbolics, FromTheMenuCreateTwiceAndPlayTheNewestWithItsExactParamet
 
 TEST(DynamicSymbolics, DeleteEmptiesTheRiddlesTheSavesTheTimesAndTheList) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicCreateButton");
     g.tap("dynamicCreateButton");
     g.tap("dynamicPlayButton1");
@@ -260,7 +261,7 @@ TEST(DynamicSymbolics, DeleteWithNoSettingsFileLeavesOneColumnForTheNextVisit) {
 
 TEST(DynamicSymbolics, ChoosersStopAtTheirBoundsAndTheChoicesAreStoredOnlyByAStart) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicColumns_minus");
     g.tap("dynamicColumns_minus");  // at 1: nothing
     EXPECT_EQ(g.text("dynamicColumnsNumber"), "1");
@@ -289,8 +290,8 @@ TEST(DynamicSymbolics, ChoosersStopAtTheirBoundsAndTheChoicesAreStoredOnlyByASta
 }
 
 TEST(DynamicSymbolics, WithoutUsersRiddlesTheUsersTypeFallsBackWithAMessage) {
-    Screen s(1280, 720, [](rig::Game& g) { g.writeDocument("usersRiddles/listUsersRiddles.json", "[]"); });
-    rig::Game& g = s.g();
+    Screen s(1280, 720, [](harness::Game& g) { g.writeDocument("usersRiddles/listUsersRiddles.json", "[]"); });
+    harness::Game& g = s.g();
     g.tap("dynamicType_usersRiddles", 0);
     EXPECT_EQ(s.radios().selected(), "thematicsRiddles");
     EXPECT_TRUE(s.radios().radio("thematicsRiddles")->isOn());
@@ -306,7 +307,7 @@ TEST(DynamicSymbolics, WithoutUsersRiddlesTheUsersTypeFallsBackWithAMessage) {
 
 TEST(DynamicSymbolics, ARiddleKeepsItsArrangementAndTakesTheNamesOfTheSourceAtItsStart) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicCreateButton");
     g.tap("dynamicPlayButton1");
     s.open();
@@ -353,7 +354,7 @@ TEST(DynamicSymbolics, ARiddleKeepsItsArrangementAndTakesTheNamesOfTheSourceAtIt
 
 TEST(DynamicSymbolics, TheUsersSourceLendsItsNamesAndItsPlaceToTheId) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicCreateButton");
     g.tap("dynamicType_usersRiddles");
     g.tap("dynamicUsers_plus");
@@ -366,7 +367,7 @@ TEST(DynamicSymbolics, TheUsersSourceLendsItsNamesAndItsPlaceToTheId) {
 
 TEST(DynamicSymbolics, AUsersRiddleWhoseFileIsGoneLendsTheThematicChoiceInstead) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     const engine::Json list = s.json("usersRiddles/listUsersRiddles.json");
     ASSERT_FALSE(list.empty());
     std::filesystem::remove(g.host().files().documentsPath("usersRiddles/riddles/" +
@@ -386,7 +387,7 @@ TEST(DynamicSymbolics, AUsersRiddleWhoseFileIsGoneLendsTheThematicChoiceInstead)
 
 TEST(DynamicSymbolics, ThePreviewShowsTheChosenSourcesCategoriesAndFollowsTheChoice) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicToggleButton");
     EXPECT_EQ(dynamic_cast<engine::Button&>(engine::testkit::get(g.rt(), "dynamicToggleButton")).label(), "Show riddles");
     auto thematic1 = g.app().riddleLibrary.loadWithFallback("en", 1);
@@ -404,7 +405,7 @@ TEST(DynamicSymbolics, ThePreviewShowsTheChosenSourcesCategoriesAndFollowsTheCho
 
 TEST(SymbolicChooser, ClosesByBackKeyOrBackgroundAndLeadsToEitherKind) {
     Screen s;
-    rig::Game& g = s.g();
+    harness::Game& g = s.g();
     g.tap("dynamicBackButton");
     for (int way = 0; way < 2; ++way) {
         g.tap("menuSymbolicRiddlesButton");

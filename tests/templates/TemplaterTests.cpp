@@ -49,7 +49,7 @@ protected:
     }
 
     static riddles::CategoryTable sampleTable() {
-        return riddles::decodeCategoryTable(testsupport::categoryTableJson(), false).value();
+        return riddles::decodeCategoryTable(harness::categoryTableJson(), false).value();
     }
 
     fs::path root_;
@@ -112,7 +112,7 @@ TEST_F(TemplaterTest, QuestionSentencesNameTheAskedValueWhereverItsPlaceholderSt
     EXPECT_EQ(templater_->getHintQuestions(makeCondition(1, 1, 0, 0, Action::Question), table), "Where does c1v1 live?");
     EXPECT_EQ(templater_->getHintQuestions(makeCondition(2, 1, 0, 0, Action::Question), table), "");
 
-    testsupport::LogCapture log;
+    harness::LogCapture log;
     EXPECT_EQ(templater_->getHintQuestions(makeCondition(1, 2, 2, 2, Action::Inside), table), "");
     EXPECT_TRUE(log.contains("Wrong condition !!! inside need \"question\""));
 }
@@ -215,7 +215,7 @@ TEST_F(TemplaterTest, NamesAreKeptForTheirTemplateAndDrawnAgainForAnother) {
 
 TEST_F(TemplaterTest, AnUnstampedStoredTableIsServedAndThenStamped) {
     // The older form: the bare list of five category lists.
-    writeDoc("symbolicRiddles/riddles/9_CatTemplate.json", testsupport::categoryTableJson());
+    writeDoc("symbolicRiddles/riddles/9_CatTemplate.json", harness::categoryTableJson());
     const auto d = templater_->getRiddleDataFile("en", 2, 9);
     EXPECT_EQ(shape(d.categoryes), shape(sampleTable()));
     EXPECT_EQ(d.titleCategoryes[0], "Skipper");
@@ -229,7 +229,7 @@ TEST_F(TemplaterTest, AnUnstampedStoredTableIsServedAndThenStamped) {
     for (const engine::Json& bad : {engine::Json::array(), engine::Json{{"template", 1}}, engine::Json::array({1, 2})}) {
         writeDoc("symbolicRiddles/riddles/10_CatTemplate.json", bad);
         fs::remove(doc("symbolicRiddles/riddles/10_CatIndexes.json"));
-        testsupport::LogCapture log;
+        harness::LogCapture log;
         templater_->getRiddleDataFile("en", 1, 10);
         EXPECT_TRUE(files_->exists(doc("symbolicRiddles/riddles/10_CatIndexes.json"))) << bad.dump();
     }
@@ -286,7 +286,7 @@ TEST_F(TemplaterTest, ARiddleWithAnAssociationKeepsItsTemplate) {
 TEST_F(TemplaterTest, UnreadableSettingsAreKeptAsideBeforeTheyAreReplaced) {
     fs::create_directories(doc("symbolicRiddles"));
     ASSERT_TRUE(files_->writeText(doc("symbolicRiddles/settings.json"), "{not json"));
-    testsupport::LogCapture log;
+    harness::LogCapture log;
     const int t = templater_->getNumberCategoryTemplateRiddles(2);
     EXPECT_EQ(readDoc("symbolicRiddles/settings.json")["tableUsedTemplates"], engine::Json::array({t}));
     bool keptAside = false;
@@ -305,7 +305,7 @@ TEST_F(TemplaterTest, ATemplateWithTooFewDistinctRowsStillEndsItsDrawing) {
     ASSERT_TRUE(files_->saveJson(dir / "template_3.json", t));
     const engine::Files own(root_ / "docs", root_ / "res/own");
     Templater templater(own, calendar_, random_, languages_);
-    testsupport::LogCapture log;
+    harness::LogCapture log;
     const auto d = templater.getRiddleDataFile("en", 3, 1);
     EXPECT_TRUE(log.contains("fewer than five rows"));
     EXPECT_EQ(readDoc("symbolicRiddles/riddles/1_CatIndexes.json").size(), 5u);

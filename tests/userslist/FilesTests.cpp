@@ -5,13 +5,14 @@
 #include "UsersRig.hpp"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using usersrig::Json;
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -30,8 +31,8 @@ void expectKeptSettings(const Json& settings) {
 }  // namespace
 
 TEST(UsersRiddlesFiles, KeysTheyDoNotKnowSurviveEveryWrite) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     g.writeDocument(users::FiltersFile, R"({"email": "mira@example.org", "loadToStart": true, "showOnlyMyRiddle": true,
@@ -97,8 +98,8 @@ TEST(UsersRiddlesFiles, FilesThatDoNotDecodeAreKeptAsideOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rig::TempDir documents("documents");
-        rig::Game g(resources(), documents.path(), usersrig::landscape());
+        harness::TempDir documents("documents");
+        harness::Game g(resources(), documents.path(), usersrig::landscape());
         g.start();
         usersrig::install(g, usersrig::twenty());
         g.writeDocument(users::FiltersFile, c.filters);
@@ -122,8 +123,8 @@ TEST(UsersRiddlesFiles, FilesThatDoNotDecodeAreKeptAsideOnce) {
 }
 
 TEST(UsersRiddlesFiles, AHashThatIsNotOfItsFormReachesNoFile) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, {{1, "en", "ann"}});
     // A riddle file where "usersRiddles/riddles/../x.json" would lead.
@@ -145,8 +146,8 @@ TEST(UsersRiddlesFiles, AHashThatIsNotOfItsFormReachesNoFile) {
 }
 
 TEST(UsersRiddlesFiles, WithoutAListOnlyTheHeaderRowShows) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     // A fresh installation has the shipped riddles.
     g.tap("menuUsersRiddlesButton");

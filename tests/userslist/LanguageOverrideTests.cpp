@@ -9,25 +9,26 @@
 #include "scenes/detailsRiddle.hpp"
 
 #include <engine/headless.hpp>
+#include <gtest/gtest.h>
 
 using usersrig::Json;
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
-std::string overlay(rig::Game& g) { return g.rt().scenes().overlayName(); }
+std::string overlay(harness::Game& g) { return g.rt().scenes().overlayName(); }
 
 // Holds a finger still on the named object for `ms`, then lifts it.
-void hold(rig::Game& g, const std::string& name, std::int64_t ms) {
+void hold(harness::Game& g, const std::string& name, std::int64_t ms) {
     engine::testkit::swipe(g.host(), name, 0, 0, ms, 2);
     g.host().advance(200);
 }
 
-void openList(rig::Game& g) {
+void openList(harness::Game& g) {
     g.tap("menuUsersRiddlesButton", 200);
     ASSERT_EQ(g.current(), UsersRiddles::Name);
 }
@@ -49,10 +50,10 @@ TEST(UsersRiddlesLanguageOverride, AHeldRowIsOpenedOnlyInTheSimulatorAndOnlyWhen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rig::TempDir documents("documents");
-        rig::Options o = usersrig::landscape();
+        harness::TempDir documents("documents");
+        harness::Setup o = usersrig::landscape();
         o.profile = c.profile;
-        rig::Game g(resources(), documents.path(), o);
+        harness::Game g(resources(), documents.path(), o);
         g.start();
         usersrig::install(g, usersrig::twenty());
         openList(g);
@@ -70,8 +71,8 @@ TEST(UsersRiddlesLanguageOverride, AHeldRowIsOpenedOnlyInTheSimulatorAndOnlyWhen
 }
 
 TEST(UsersRiddlesLanguageOverride, ACodeChangesOneEntryAndTheFilterThenApplies) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     // An entry the list skips (no hash) stands first, so the file place of
@@ -112,8 +113,8 @@ TEST(UsersRiddlesLanguageOverride, TheSameCodeStillRebuildsAndNoCodeRebuildsNoth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rig::TempDir documents("documents");
-        rig::Game g(resources(), documents.path(), usersrig::landscape());
+        harness::TempDir documents("documents");
+        harness::Game g(resources(), documents.path(), usersrig::landscape());
         g.start();
         usersrig::install(g, usersrig::twenty());
         openList(g);
@@ -153,8 +154,8 @@ TEST(UsersRiddlesLanguageOverride, APlaceWithoutAnEntryOrAMissingListWritesNothi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rig::TempDir documents("documents");
-        rig::Game g(resources(), documents.path(), usersrig::landscape());
+        harness::TempDir documents("documents");
+        harness::Game g(resources(), documents.path(), usersrig::landscape());
         g.start();
         usersrig::install(g, usersrig::twenty());
         openList(g);

@@ -11,13 +11,14 @@
 #include <engine/widget_switch.hpp>
 
 #include <memory>
+#include <gtest/gtest.h>
 
 using usersrig::Json;
 
 namespace {
 
-const rig::Resources& resources() {
-    static const rig::Resources r;
+const harness::Resources& resources() {
+    static const harness::Resources r;
     return r;
 }
 
@@ -31,19 +32,19 @@ private:
     details::DetailsParamsRef& seen_;
 };
 
-void openList(rig::Game& g) {
+void openList(harness::Game& g) {
     g.tap("menuUsersRiddlesButton", 200);
     ASSERT_EQ(g.current(), "scenes.usersRiddles");
 }
 
-std::string overlay(rig::Game& g) { return g.rt().scenes().overlayName(); }
+std::string overlay(harness::Game& g) { return g.rt().scenes().overlayName(); }
 
-bool switchOn(rig::Game& g, const std::string& name) {
+bool switchOn(harness::Game& g, const std::string& name) {
     return dynamic_cast<engine::Switch&>(engine::testkit::get(g.rt(), name)).isOn();
 }
 
 // A point of the dimmed screen beside an overlay's panel.
-void tapBeside(rig::Game& g) {
+void tapBeside(harness::Game& g) {
     const engine::ScreenBounds& s = g.rt().screen();
     engine::testkit::tapAt(g.host(), {s.minX + 20, s.maxY - 20});
     g.host().advance(200);
@@ -52,8 +53,8 @@ void tapBeside(rig::Game& g) {
 }  // namespace
 
 TEST(UsersRiddlesScene, ALanguageSwitchedOffLeavesTheListOnceTheFiltersClose) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     openList(g);
@@ -107,8 +108,8 @@ TEST(UsersRiddlesScene, ALanguageSwitchedOffLeavesTheListOnceTheFiltersClose) {
 }
 
 TEST(UsersRiddlesScene, TheBackKeyWalksTheSameRoute) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     openList(g);
@@ -143,8 +144,8 @@ TEST(UsersRiddlesScene, TheBackKeyWalksTheSameRoute) {
 }
 
 TEST(UsersRiddlesScene, ARowReleaseHandsTheDetailsParameters) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     details::DetailsParamsRef seen;
     g.start([&seen](engine::SceneManager& scenes) {
         scenes.registerScene(DetailsRiddle::Name, [&seen] { return std::make_unique<DetailsStandIn>(seen); });
@@ -182,8 +183,8 @@ TEST(UsersRiddlesScene, ARowReleaseHandsTheDetailsParameters) {
 }
 
 TEST(UsersRiddlesScene, ARiddleGoesFromItsRowThroughTheDetailsToPlay) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     openList(g);
@@ -204,19 +205,19 @@ TEST(UsersRiddlesScene, ARiddleGoesFromItsRowThroughTheDetailsToPlay) {
 TEST(UsersRiddlesScene, ARowWhoseRiddleCannotBePlayedStaysOnTheList) {
     struct Case {
         const char* name;
-        std::function<void(rig::Game&)> spoil;
+        std::function<void(harness::Game&)> spoil;
     };
     const std::string file = "usersRiddles/riddles/" + usersrig::hashOf(2) + ".json";
     const Case cases[] = {
-        {"missing file", [&](rig::Game& g) { std::filesystem::remove(g.host().files().documentsPath(file)); }},
-        {"empty data", [&](rig::Game& g) {
+        {"missing file", [&](harness::Game& g) { std::filesystem::remove(g.host().files().documentsPath(file)); }},
+        {"empty data", [&](harness::Game& g) {
              Json f = usersrig::shippedRiddle();
              f["hash"] = usersrig::hashOf(2);
              f["data"] = Json::array();
              g.writeDocument(file, f.dump());
          }},
-        {"no JSON", [&](rig::Game& g) { g.writeDocument(file, "{\"data\": [}"); }},
-        {"a record that fails its check", [&](rig::Game& g) {
+        {"no JSON", [&](harness::Game& g) { g.writeDocument(file, "{\"data\": [}"); }},
+        {"a record that fails its check", [&](harness::Game& g) {
              Json f = usersrig::shippedRiddle();
              f["hash"] = usersrig::hashOf(2);
              f["categoryes"].erase(f["categoryes"].begin());
@@ -225,8 +226,8 @@ TEST(UsersRiddlesScene, ARowWhoseRiddleCannotBePlayedStaysOnTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rig::TempDir documents("documents");
-        rig::Game g(resources(), documents.path(), usersrig::landscape());
+        harness::TempDir documents("documents");
+        harness::Game g(resources(), documents.path(), usersrig::landscape());
         g.start();
         g.app().analyticsFlag = true;
         usersrig::install(g, usersrig::twenty());
@@ -247,8 +248,8 @@ TEST(UsersRiddlesScene, ARowWhoseRiddleCannotBePlayedStaysOnTheList) {
 }
 
 TEST(UsersRiddlesScene, TheFiltersOverlayLogsItsControls) {
-    rig::TempDir documents("documents");
-    rig::Game g(resources(), documents.path(), usersrig::landscape());
+    harness::TempDir documents("documents");
+    harness::Game g(resources(), documents.path(), usersrig::landscape());
     g.start();
     usersrig::install(g, usersrig::twenty());
     g.app().analyticsFlag = true;

@@ -4,7 +4,7 @@
 // riddle file is a shipped users' riddle under the fixture's hash and title.
 #pragma once
 
-#include "support/GameRig.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/riddles/JsonText.hpp"
 #include "lib/usersRiddlesFiles.hpp"
@@ -24,7 +24,7 @@ using engine::Json;
 
 // A shipped English users' riddle, the body of every fixture riddle.
 inline Json shippedRiddle() {
-    std::ifstream in(rig::shippedData() / "lib/usersRiddles/riddles/24f60c59d1bd6e4c97b72c21e218c1ac.json");
+    std::ifstream in(harness::shippedData() / "lib/usersRiddles/riddles/24f60c59d1bd6e4c97b72c21e218c1ac.json");
     std::ostringstream s;
     s << in.rdbuf();
     return Json::parse(s.str());
@@ -69,7 +69,7 @@ inline Json listOf(const std::vector<Riddle>& riddles) {
 }
 
 // Replaces the installed users' riddles by `riddles`, each with its file.
-inline void install(rig::Game& g, const std::vector<Riddle>& riddles) {
+inline void install(harness::Game& g, const std::vector<Riddle>& riddles) {
     g.writeDocument(users::ListFile, listOf(riddles).dump());
     for (const Riddle& r : riddles) {
         Json file = shippedRiddle();
@@ -80,23 +80,23 @@ inline void install(rig::Game& g, const std::vector<Riddle>& riddles) {
     }
 }
 
-inline rig::Options landscape() {
-    rig::Options o;
+inline harness::Setup landscape() {
+    harness::Setup o;
     o.pixelWidth = 1280;
     o.pixelHeight = 720;
     return o;
 }
 
-inline UsersRiddles* list(rig::Game& g) { return dynamic_cast<UsersRiddles*>(g.rt().scenes().currentScene()); }
+inline UsersRiddles* list(harness::Game& g) { return dynamic_cast<UsersRiddles*>(g.rt().scenes().currentScene()); }
 
-inline std::vector<long long> shownNumbers(rig::Game& g) {
+inline std::vector<long long> shownNumbers(harness::Game& g) {
     std::vector<long long> out;
     if (auto* l = list(g))
         for (const auto& r : l->rows()) out.push_back(r.entry.number);
     return out;
 }
 
-inline Json document(rig::Game& g, const std::string& relative) {
+inline Json document(harness::Game& g, const std::string& relative) {
     const std::string text = g.readDocument(relative);
     return text.empty() ? Json() : Json::parse(text);
 }

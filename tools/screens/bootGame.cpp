@@ -1,51 +1,41 @@
 #include "screens.hpp"
 
-#include "app.hpp"
-#include "lib/appContext.hpp"
+#include "support/Harness.hpp"
 
-#include "../../tests/support/PlayHost.hpp"
-
-#include <engine/runtime.hpp>
 #include <engine/headless.hpp>
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 namespace screens {
 
 namespace {
 
 // The game of the screen being drawn; it must end before its host does.
-std::unique_ptr<AppContext> kept;
-std::unique_ptr<fixtures::PlayHost> keptPlay;
+std::unique_ptr<harness::Game> kept;
+
+harness::Game& bootIn(Context& ctx, Calendar calendar) {
+    endGame();
+    kept = std::make_unique<harness::Game>(ctx.host, harness::Setup{.language = ctx.language, .calendar = calendar});
+    if (auto started = kept->tryBoot(); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
+    return *kept;
+}
 
 }  // namespace
 
-void endGame() {
-    keptPlay.reset();
-    kept.reset();
-}
+void endGame() { kept.reset(); }
 
-fixtures::PlayHost& bootPlayHost(Context& ctx) {
-    endGame();
-    keptPlay = std::make_unique<fixtures::PlayHost>(ctx.host, ctx.language);
-    return *keptPlay;
-}
+harness::Game& bootPlayHost(Context& ctx) { return bootIn(ctx, harness::testCalendar()); }
 
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare) {
-    engine::DeviceFacts facts = ctx.host.runtime().device();
-    facts.preferredLanguage = ctx.language;
-    endGame();
-    kept = std::make_unique<AppContext>(ctx.host.runtime(), AppContextOptions{Calendar::system(), facts});
-    registerScenes(*kept);
-    if (auto started = startApp(*kept); !started) std::cerr << "screens: the road failed: " << started.error() << "\n";
+    harness::Game& game = bootIn(ctx, Calendar::system());
     // The announcement of a fresh installation has been read; the screen
     // "clientMessage" shows it by itself.
-    kept->settings.set("checkUpdateRelease122", true);
-    if (prepare) prepare(*kept);
-    ctx.host.runtime().dispatchSystem({engine::SystemEventType::ApplicationStart});
-    ctx.host.flush();
-    return *kept;
+    game.app().settings.set("checkUpdateRelease122", true);
+    if (prepare) prepare(game.app());
+    game.launch();
+    return game.app();
 }
 
 void tap(Context& ctx, const std::string& name, std::int64_t settle) {

@@ -3,7 +3,7 @@
 // confirmations, and the PDF export's waiting layer over the play screen.
 #include "screens.hpp"
 
-#include "../../tests/support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "app.hpp"
 #include "lib/appContext.hpp"
@@ -77,7 +77,7 @@ const screens::ScreenRegistration gdprNo("gdprNo", "the consent refused",
 
 const screens::ScreenRegistration pdfWait("pdfWait", "the PDF export's waiting layer over the play screen",
                                           [](screens::Context& ctx) {
-                                              fixtures::PlayHost& ph = screens::bootPlayHost(ctx);
+                                              harness::Game& ph = screens::bootPlayHost(ctx);
                                               ph.open(ph.thematic(3));
                                               ph.app().pdfCreator.showBackground(
                                                   *ctx.host.runtime().scenes().currentScene(), pdf::Form::PlayScreen);

@@ -4,7 +4,7 @@
 // solver run, and the solving-steps overlay over it.
 #include "screens.hpp"
 
-#include "../../tests/support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/appContext.hpp"
 #include "lib/riddles/Items.hpp"
@@ -18,8 +18,8 @@ namespace {
 
 // Riddle 1 on the play screen with the solver on and steps recorded, after a
 // few values chosen, a tip and some steps of the solver.
-fixtures::PlayHost& solverRun(screens::Context& ctx) {
-    fixtures::PlayHost& ph = screens::bootPlayHost(ctx);
+harness::Game& solverRun(screens::Context& ctx) {
+    harness::Game& ph = screens::bootPlayHost(ctx);
     ph.setSettings(engine::Json{{"checkAllHintsAndUpdateDisableValues", true},
                                 {"delaySolverBlinkCell", 300},
                                 {"showShortCorrectResult", true}});
@@ -67,7 +67,7 @@ const screens::ScreenRegistration riddleSolver(
 
 const screens::ScreenRegistration consoleSaveRiddleSolvingSteps(
     "consoleSaveRiddleSolvingSteps", "the solving-steps overlay over the play screen", [](screens::Context& ctx) {
-        fixtures::PlayHost& ph = solverRun(ctx);
+        harness::Game& ph = solverRun(ctx);
         engine::testkit::tap(ph.host(), "solvingStepsEditButton");
         ph.host().advance(400);
     });

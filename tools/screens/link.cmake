@@ -1,4 +1,4 @@
-target_link_libraries(${name} PRIVATE game_scenes engine_headless)
+target_link_libraries(${name} PRIVATE game_scenes engine_headless test_harness)
 
 # Asking for help, or a bad argument, prints the usage and writes nothing.
 add_test(NAME Screens.HelpAndBadArgumentsPrintTheUsageAndWriteNothing

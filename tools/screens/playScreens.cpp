@@ -4,7 +4,7 @@
 // confirmation overlay over it, and the result overlay over a solved board.
 #include "screens.hpp"
 
-#include "../../tests/support/PlayHost.hpp"
+#include "support/Harness.hpp"
 
 #include "lib/play/hintMarks.hpp"
 #include "lib/riddles/Items.hpp"
@@ -20,7 +20,7 @@
 namespace {
 
 
-fixtures::PlayHost& boot(screens::Context& ctx) {
+harness::Game& boot(screens::Context& ctx) {
     return screens::bootPlayHost(ctx);
 }
 
@@ -46,7 +46,7 @@ play::BoardState midGame(const riddles::RiddleRecord& record) {
 }
 
 // Riddle `number` with `board` as its automatic save and `seconds` on the clock.
-Riddle& openWithBoard(fixtures::PlayHost& ph, int number, const std::function<play::BoardState(const riddles::RiddleRecord&)>& board,
+Riddle& openWithBoard(harness::Game& ph, int number, const std::function<play::BoardState(const riddles::RiddleRecord&)>& board,
                       int seconds) {
     auto p = ph.thematic(number);
     const engine::Files& files = ph.files();
@@ -67,8 +67,8 @@ play::BoardState solvedBoard(const riddles::RiddleRecord& record) {
     return b;
 }
 
-fixtures::PlayHost& openMidGame(screens::Context& ctx) {
-    fixtures::PlayHost& ph = boot(ctx);
+harness::Game& openMidGame(screens::Context& ctx) {
+    harness::Game& ph = boot(ctx);
     Riddle& riddle = openWithBoard(ph, ctx.riddle ? ctx.riddle : 1, midGame, 754);
     std::set<int> kinds(riddle.session().marks().begin(), riddle.session().marks().end());
     if (kinds.size() != 4) std::cerr << "screens: the mid-game board shows " << kinds.size() << " kinds of mark, not 4\n";
@@ -77,7 +77,7 @@ fixtures::PlayHost& openMidGame(screens::Context& ctx) {
 
 const screens::ScreenRegistration riddle("riddle", "the play screen part-way through riddle 1 (or --riddle), in tip mode",
                                          [](screens::Context& ctx) {
-                                             fixtures::PlayHost& ph = openMidGame(ctx);
+                                             harness::Game& ph = openMidGame(ctx);
                                              engine::testkit::tap(ph.host(), "buttonBonus");
                                              // The list scrolled to its hints, so every kind of mark shows.
                                              ph.riddle().dataRiddleList()->scrollToIndex(5);
@@ -86,21 +86,21 @@ const screens::ScreenRegistration riddle("riddle", "the play screen part-way thr
 
 const screens::ScreenRegistration activity("activity", "the cell value chooser over an empty cell of row 3",
                                            [](screens::Context& ctx) {
-                                               fixtures::PlayHost& ph = openMidGame(ctx);
+                                               harness::Game& ph = openMidGame(ctx);
                                                engine::testkit::tap(ph.host(), "cellBackground14");
                                                ph.host().advance(400);
                                            });
 
 const screens::ScreenRegistration riddleMenu("riddleMenu", "the riddle menu over the play screen",
                                              [](screens::Context& ctx) {
-                                                 fixtures::PlayHost& ph = openMidGame(ctx);
+                                                 harness::Game& ph = openMidGame(ctx);
                                                  engine::testkit::tap(ph.host(), "menuButton");
                                                  ph.host().advance(400);
                                              });
 
 const screens::ScreenRegistration loadSaveRiddle(
     "loadSaveRiddle", "the saves overlay with the automatic row and three manual saves", [](screens::Context& ctx) {
-        fixtures::PlayHost& ph = openMidGame(ctx);
+        harness::Game& ph = openMidGame(ctx);
         Riddle& r = ph.riddle();
         const engine::Files& files = ph.files();
         play::SavedBoards saves(files, Calendar::system(), files.documentsPath("thematicRiddles/saves/"), r.params().level);
@@ -118,7 +118,7 @@ namespace {
 const screens::ScreenRegistration riddleNoInternet(
     "riddleNoInternet", "the play screen's message after the tips button with no tips left, offline",
     [](screens::Context& ctx) {
-        fixtures::PlayHost& ph = openMidGame(ctx);
+        harness::Game& ph = openMidGame(ctx);
         ph.setSettings(engine::Json{{"countBonus", 0}});
         ph.riddle().updateText();
         engine::testkit::tap(ph.host(), "buttonBonus");
@@ -131,7 +131,7 @@ namespace {
 
 const screens::ScreenRegistration riddleSymbolic(
     "riddleSymbolic", "the play screen of a static symbolic riddle with three hints to a row", [](screens::Context& ctx) {
-        fixtures::PlayHost& ph = boot(ctx);
+        harness::Game& ph = boot(ctx);
         auto p = ph.thematic(1);
         p->thematicRiddle = false;
         p->symbolicRiddle = true;
@@ -148,7 +148,7 @@ namespace {
 // The game opens the result overlay itself, 120 ms after the play screen
 // finds the restored board solved.
 void solved(screens::Context& ctx, int number, int seconds) {
-    fixtures::PlayHost& ph = boot(ctx);
+    harness::Game& ph = boot(ctx);
     openWithBoard(ph, number, solvedBoard, seconds);
     ph.host().advance(600);
 }
@@ -162,7 +162,7 @@ const screens::ScreenRegistration resultLast("resultLast", "the result overlay a
 const screens::ScreenRegistration dialogOkBack(
     "dialogOkBack", "the confirmation overlay asking to go back to the menu, from the riddle menu",
     [](screens::Context& ctx) {
-        fixtures::PlayHost& ph = openMidGame(ctx);
+        harness::Game& ph = openMidGame(ctx);
         engine::testkit::tap(ph.host(), "menuButton");
         ph.host().advance(400);
         engine::testkit::tap(ph.host(), "riddleMenuRow_backButton");

@@ -14,8 +14,8 @@
 
 struct AppContext;
 
-namespace fixtures {
-class PlayHost;
+namespace harness {
+class Game;
 }
 
 namespace screens {
@@ -50,8 +50,9 @@ struct ScreenRegistration {
 // settings, then sends the application-start event. The context
 // must outlive the host's rendering, so the latest one is kept by the tool.
 AppContext& bootGame(Context& ctx, const std::function<void(AppContext&)>& prepare = {});
-// The game booted for a play screen, with the test host's ways of opening riddles.
-fixtures::PlayHost& bootPlayHost(Context& ctx);
+// The game booted for a play screen (no application-start event), with the
+// harness's ways of opening riddles.
+harness::Game& bootPlayHost(Context& ctx);
 // Ends the booted game; called before its host is torn down.
 void endGame();
 

@@ -31,11 +31,13 @@ std::string cut(const std::string& text, std::size_t maxBytes = MaxValueBytes);
 
 // Starts writing `quillfens.log` into `folder` (rotated to `quillfens.log.1`).
 void setFileFolder(const std::filesystem::path& folder);
-// Silences standard error altogether (tools and tests that capture lines).
-void setStderr(bool enabled);
+// Silences standard error altogether (tools and tests that capture lines);
+// returns whether it was on.
+bool setStderr(bool enabled);
 
-// Test hook: every line also goes to `sink` while it is set.
+// Test hook: every line also goes to `sink` while it is set; returns the
+// sink it replaces.
 using Sink = std::function<void(Level, const std::string&)>;
-void setSink(Sink sink);
+Sink setSink(Sink sink);
 
 }  // namespace engine::log

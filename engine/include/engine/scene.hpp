@@ -82,6 +82,11 @@ public:
     void hideOverlay(SceneEffect effect = SceneEffect::None, std::int64_t time = 0);
     // Destroys a built scene that is neither current nor the open overlay.
     void removeScene(const std::string& name);
+    // Destroys every built scene, the current one and the overlay included,
+    // at once and without their phases, and forgets the factories and the
+    // changes still queued: the code that registered them is going (the
+    // game's context, whose screens hold it).
+    void destroyAll();
     // Removes the scene, so that it is built afresh, and goes to it or shows
     // it as the overlay.
     void gotoSceneAfresh(const std::string& name, SceneOptions options = {});

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace engine::log {
 
@@ -81,8 +82,8 @@ void setFileFolder(const std::filesystem::path& folder) {
     state().file = folder.empty() ? std::filesystem::path{} : folder / "quillfens.log";
 }
 
-void setStderr(bool enabled) { state().toStderr = enabled; }
+bool setStderr(bool enabled) { return std::exchange(state().toStderr, enabled); }
 
-void setSink(Sink sink) { state().sink = std::move(sink); }
+Sink setSink(Sink sink) { return std::exchange(state().sink, std::move(sink)); }
 
 }  // namespace engine::log

@@ -29,6 +29,19 @@ SceneManager::~SceneManager() {
     }
 }
 
+void SceneManager::destroyAll() {
+    pending_.clear();
+    current_ = nullptr;
+    overlay_ = nullptr;
+    for (auto& [name, b] : built_) {
+        runtime_.timers().cancelAll(b.scene.get());
+        runtime_.timers().cancelAll(b.scene->lastingOwner());
+        b.view->removeSelf();
+    }
+    built_.clear();
+    factories_.clear();
+}
+
 void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
 void SceneManager::gotoScene(const std::string& name, SceneOptions options) {

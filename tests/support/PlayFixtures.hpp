@@ -8,7 +8,7 @@
 #include "lib/riddles/Items.hpp"
 #include "lib/riddles/RiddleCodec.hpp"
 
-#include "../riddles/TestRecords.hpp"
+#include "support/TestRecords.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@ namespace fixtures {
 
 using Json = nlohmann::ordered_json;
 
-inline Json categoryTableJson() { return testsupport::categoryTableJson(); }
+inline Json categoryTableJson() { return harness::categoryTableJson(); }
 
 inline riddles::CategoryTable categoryTable() { return riddles::decodeCategoryTable(categoryTableJson(), false).value(); }
 
