@@ -1,5 +1,7 @@
 // The log: every line of the file carries its local time and level, and
 // standard error shows only what needs a look.
+#include "support/TempDir.hpp"
+
 #include <engine/log.hpp>
 
 #include <gtest/gtest.h>
@@ -13,15 +15,10 @@
 
 namespace {
 struct LogFolder {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qf-log-" + std::to_string(::getpid()));
-    LogFolder() {
-        std::filesystem::create_directories(dir);
-        engine::log::setFileFolder(dir);
-    }
-    ~LogFolder() {
-        engine::log::setFileFolder({});
-        std::filesystem::remove_all(dir);
-    }
+    harness::TempDir folder{"log"};
+    const std::filesystem::path& dir = folder.path();
+    LogFolder() { engine::log::setFileFolder(dir); }
+    ~LogFolder() { engine::log::setFileFolder({}); }
     std::vector<std::string> lines() const {
         std::ifstream in(dir / "quillfens.log");
         std::vector<std::string> out;

@@ -1,5 +1,7 @@
 // Rendering: SVG images at two sizes, image sheets, missing images and the
 // text cache that keeps an unchanged frame from rasterising text again.
+#include "support/TempDir.hpp"
+
 #include <engine/headless.hpp>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ std::array<int, 4> pixel(const Bitmap& b, int x, int y) {
 }
 
 struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()));
+    harness::TempDir folder{"render"};
+    const std::filesystem::path& dir = folder.path();
     Fixture() {
         std::filesystem::create_directories(dir / "img");
         std::ofstream(dir / "img/disc.svg")
@@ -29,7 +32,6 @@ struct Fixture {
                "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
                "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>";
     }
-    ~Fixture() { std::filesystem::remove_all(dir); }
 };
 }  // namespace
 

@@ -120,8 +120,8 @@ TEST_F(Table, TheDisplayNameIsJoinedIntoItsTwoTexts) {
 }
 
 TEST(TextTable, AnEntryOfTheWrongFormIsRefused) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("qf-languages-" + std::to_string(::getpid()));
+    const harness::TempDir folder("languages");
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "lib/languages");
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / "lib/languages" / name) << text;
@@ -160,7 +160,6 @@ TEST(TextTable, AnEntryOfTheWrongFormIsRefused) {
     ASSERT_TRUE(languages.load(files, "App").ok());
     lang = "en";
     EXPECT_EQ(languages.getTextByLanguage("s", "k"), "A App B");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ChooserStep, DisabledEntriesArePassedOver) {

@@ -223,7 +223,8 @@ TEST(Migrations, UsersRiddlesAreInstalledWheneverTheirListIsMissing) {
 }
 
 TEST(Migrations, A123ListEntryWhoseHashIsNotAHashNamesNoFile) {
-    fs::path res = fs::temp_directory_path() / ("qf-res-" + std::to_string(::getpid()));
+    const harness::TempDir folder("res");
+    const fs::path& res = folder.path();
     fs::create_directories(res / "lib/usersRiddles/riddles");
     std::ofstream(res / "lib/usersRiddles/listUsersRiddles.json")
         << R"([{"hash":"../../myData"},{"hash":")" << UserHash << R"("},{"title":"no hash"}])";
@@ -235,7 +236,6 @@ TEST(Migrations, A123ListEntryWhoseHashIsNotAHashNamesNoFile) {
     o.updateToRelease123();
     EXPECT_TRUE(fs::exists(b.docs("usersRiddles/riddles/" + UserHash + ".json")));
     EXPECT_EQ(files.list(b.docs("usersRiddles/riddles")).size(), 1u);
-    fs::remove_all(res);
 }
 
 namespace {

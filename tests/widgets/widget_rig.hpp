@@ -2,23 +2,21 @@
 // SVG at start), plus helpers that drive touches at exact engine times.
 #pragma once
 
+#include "support/TempDir.hpp"
+
 #include <engine/headless.hpp>
 #include <engine/widget.hpp>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace widgets_test {
 
 using namespace engine;
 
-inline std::filesystem::path writeResources() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("qf-widgets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+// Writes the widgets' images into `dir`.
+inline void writeResources(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir / "img");
     std::ofstream(dir / "installation.json") << "{}";
     auto svg = [&](const std::string& name, int w, int h, const std::string& body) {
@@ -47,19 +45,18 @@ inline std::filesystem::path writeResources() {
         "<rect x=\"40\" y=\"6\" width=\"16\" height=\"8\" rx=\"4\" fill=\"#5a5d68\"/>"
         "<rect x=\"60\" y=\"6\" width=\"20\" height=\"8\" fill=\"#ed6739\"/>"
         "<circle cx=\"90\" cy=\"10\" r=\"9\" fill=\"#ffffff\"/>");
-    return dir;
+}
+
+inline std::filesystem::path withResources(const harness::TempDir& dir) {
+    writeResources(dir.path());
+    return dir.path();
 }
 
 struct Rig {
-    std::filesystem::path dir = writeResources();
-    HeadlessHost host{{.pixelWidth = 800, .pixelHeight = 600, .resourceDir = dir}};
+    harness::TempDir dir{"widgets"};
+    HeadlessHost host{{.pixelWidth = 800, .pixelHeight = 600, .resourceDir = withResources(dir)}};
     Runtime& rt = host.runtime();
     Group& layer = rt.sceneLayer();
-
-    ~Rig() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
     std::shared_ptr<ImageSheet> checkboxSheet() const { return ImageSheet::grid("img/checkboxSheet.png", 50, 50, 2, {100, 50}); }
     std::shared_ptr<ImageSheet> radioSheet() const { return ImageSheet::grid("img/radioSheet.png", 50, 50, 2, {100, 50}); }
