@@ -22,13 +22,6 @@ const harness::Resources& resources() {
     return r;
 }
 
-// The play screen and its overlays, where the game's registry does not hold them yet.
-template <class S>
-void registerMissing(AppContext& app, const char* name) {
-    engine::SceneManager& scenes = app.runtime.scenes();
-    if (!scenes.isRegistered(name)) scenes.registerScene(name, [&app] { return std::make_unique<S>(app); });
-}
-
 }  // namespace
 
 TEST(Road, FromTheMenuIntoARiddleAndBackToItsSolvedTile) {
@@ -38,14 +31,7 @@ TEST(Road, FromTheMenuIntoARiddleAndBackToItsSolvedTile) {
     engine::HeadlessHost& host = g.host();
     engine::Runtime& rt = g.rt();
 
-    registerScenes(g.app());
-    registerMissing<Riddle>(g.app(), Riddle::Name);
-    registerMissing<Activity>(g.app(), Activity::Name);
-    registerMissing<RiddleMenu>(g.app(), RiddleMenu::Name);
-    registerMissing<LoadSaveRiddle>(g.app(), LoadSaveRiddle::Name);
-    ASSERT_TRUE(startApp(g.app()).ok());
-    rt.dispatchSystem({engine::SystemEventType::ApplicationStart});
-    host.flush();
+    g.launch();
     EXPECT_EQ(g.current(), "scenes.preview");
     host.advance(2200);
     ASSERT_EQ(g.current(), "scenes.menu");

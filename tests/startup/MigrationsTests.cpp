@@ -372,8 +372,7 @@ TEST(Migrations, AFirstStartCutOffAfterAnyWriteEndsWithEveryListedUsersRiddleAtT
             first.host.files().setRenameForTest([&renamed, k](const fs::path& from, const fs::path& to) {
                 return renamed++ < k && ::rename(from.c_str(), to.c_str()) == 0;
             });
-            registerScenes(first.app);
-            (void)startApp(first.app);
+            (void)first.game.tryBoot();
             first.host.files().setRenameForTest(nullptr);
         }
         rig::Boot next;
