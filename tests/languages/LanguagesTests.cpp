@@ -2,7 +2,6 @@
 // each kind of fault a hand-edited or translated entry can have.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "contentcheck/LanguageCheck.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -315,14 +315,6 @@ TEST(Checker, UntranslatedTextsAreReportedWhenRequired) {
 // Reading the folder: the index decides the order and which files are read.
 class FolderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("languages_test_" + std::to_string(::getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
     void write(const std::string& name, const std::string& text) {
         std::ofstream(folder_ / name, std::ios::binary) << text;
     }
@@ -331,7 +323,8 @@ protected:
         return std::any_of(problems.begin(), problems.end(),
                            [&](const Problem& p) { return langcheck::describe(p).find(part) != std::string::npos; });
     }
-    std::filesystem::path folder_;
+    harness::TempDir dir_{"languages"};
+    const std::filesystem::path& folder_ = dir_.path();
 };
 
 TEST_F(FolderTest, ReadsEntriesInIndexOrder) {
