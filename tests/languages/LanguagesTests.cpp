@@ -2,7 +2,6 @@
 // each kind of fault a hand-edited or translated entry can have.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
