@@ -11,6 +11,7 @@
 #include "lib/riddles/humanReadableText.hpp"
 #include "lib/staticSymbolicAssembly.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TemplateFolders.hpp"
 
 #include <engine/files.hpp>
 
@@ -82,17 +83,9 @@ Json namedRecord(const std::string& prefix) {
 class StaticAssembly : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps apart runs of other checkouts on the same machine.
-        root_ = fs::temp_directory_path() /
-                (std::string("static-symbolic-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "docs/symbolicRiddles/riddles");
         fs::create_directories(root_ / "docs/usersRiddles/riddles");
-        fs::create_directories(root_ / "res/lib");
-        fs::create_directory_symlink(fs::path(QF_SOURCE_DIR) / "data/lib/languages", root_ / "res/lib/languages");
-        fs::create_directory_symlink(fs::path(QF_TEST_DATA_DIR) / "templateRiddles", root_ / "res/lib/templateRiddles");
-        files_.emplace(root_ / "docs", root_ / "res");
+        files_.emplace(folders_.files());
         ASSERT_TRUE(languages_.load(*files_, "Quillfens"));
         templater_.emplace(*files_, calendar_, random_, languages_);
         library_files_["lib/riddles/riddle_en_7.json"] = riddles::writeJsonText(namedRecord("t"));
@@ -100,7 +93,6 @@ protected:
         patterned["generateTexts"] = patterns(false);
         library_files_["lib/riddles/riddle_en_9.json"] = riddles::writeJsonText(patterned);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     symbolic::StaticAssemblyContext context() {
         return {*files_, calendar_, library_, sklets_, *templater_, random_, "en", {"Riddle", "Question:", "Hints:"}};
@@ -128,7 +120,8 @@ protected:
         return record ? record.value() : riddles::RiddleRecord{};
     }
 
-    fs::path root_;
+    harness::TemplateFolders folders_;
+    const fs::path& root_ = folders_.root();
     std::optional<std::string> thisLanguage_ = std::string("en");
     Languages languages_{thisLanguage_};
     Calendar calendar_ = Calendar::fixed({2026, 12, 29, 10, 0, 0}, 1'798'000'000);

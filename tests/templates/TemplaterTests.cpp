@@ -2,7 +2,6 @@
 // drawing and keeping of a riddle's names, and the turns of template numbers.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <engine/files.hpp>
 
@@ -15,6 +14,7 @@
 #include "lib/templater.hpp"
 #include "support/CategoryTable.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TemplateFolders.hpp"
 
 namespace fs = std::filesystem;
 using riddles::Action;
@@ -27,19 +27,10 @@ namespace {
 class TemplaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // One folder per process: other checkouts may run these tests at the same time.
-        root_ = fs::temp_directory_path() / (std::string("templater-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "docs");
-        fs::create_directories(root_ / "res/lib");
-        fs::create_directory_symlink(fs::path(QF_SOURCE_DIR) / "data/lib/languages", root_ / "res/lib/languages");
-        fs::create_directory_symlink(fs::path(QF_TEST_DATA_DIR) / "templateRiddles", root_ / "res/lib/templateRiddles");
-        files_.emplace(root_ / "docs", root_ / "res");
+        files_.emplace(folders_.files());
         ASSERT_TRUE(languages_.load(*files_, "Quillfens"));
         templater_.emplace(*files_, calendar_, random_, languages_);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path doc(const std::string& name) const { return root_ / "docs" / name; }
     engine::Json readDoc(const std::string& name) const { return *files_->loadJson(doc(name)); }
@@ -52,7 +43,8 @@ protected:
         return riddles::decodeCategoryTable(harness::categoryTableJson(), false).value();
     }
 
-    fs::path root_;
+    harness::TemplateFolders folders_;
+    const fs::path& root_ = folders_.root();
     std::optional<std::string> thisLanguage_ = std::string("en");
     Languages languages_{thisLanguage_};
     Calendar calendar_ = Calendar::fixed({2026, 12, 29, 10, 0, 0}, 1'798'000'000);
