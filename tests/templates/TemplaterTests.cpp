@@ -2,7 +2,6 @@
 // drawing and keeping of a riddle's names, and the turns of template numbers.
 #include <gtest/gtest.h>
 
-
 #include <engine/files.hpp>
 
 #include <filesystem>
