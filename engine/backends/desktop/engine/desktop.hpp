@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 // The desktop backend: a resizable SDL window with the content area scaled
 // into it (letterbox), the frame loop, and the real platform services.
-
-namespace engine {
 
 struct DesktopOptions {
     std::string title = "Quillfens riddles";
@@ -48,13 +48,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace engine
-
 // The desktop's own services over its libraries: audio over SDL2_mixer and
 // programs started with posix_spawnp. The desktop backend owns them and hands
 // them to the Runtime.
-
-namespace engine {
 
 // Music and sounds over SDL2_mixer; silent when no audio device opens.
 // One instance per process (the mixer is process-wide).
@@ -63,26 +59,18 @@ std::unique_ptr<Audio> makeMixerAudio(const std::filesystem::path& resourceDir);
 // Programs started with posix_spawnp and an argument vector, waited for.
 std::unique_ptr<Shell> makePosixShell();
 
-}  // namespace engine
-
 // The libcurl backend of the HTTP client, for the desktop program and for
 // tests that talk to a loopback server.
-
-namespace engine {
 
 // A client over libcurl's multi interface; poll() drives every transfer, no
 // thread of its own is started. Initialises libcurl once per process.
 std::unique_ptr<Http> makeCurlHttp();
-
-}  // namespace engine
 
 // The desktop window between launches: where it stood and how large it was
 // while windowed, and whether it was fullscreen, kept in a small file in the
 // user's config folder. The keeper decides where the window opens and follows
 // it while it lives; the SDL backend is its only real user, tests drive it
 // with a fake window.
-
-namespace engine {
 
 // A window's client area in desktop coordinates (screen points).
 struct WindowFrame {

@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 // Recording fakes of the platform services, for tests. Each records every call
 // in order and answers as the test configures it; none draws, plays or starts
 // anything. Configuration and records are plain public members.
-
-namespace engine {
 
 class FakeNative : public Native {
 public:
@@ -246,15 +246,11 @@ private:
     std::vector<Waiting> waiting_;
 };
 
-}  // namespace engine
-
 // The headless backend: a runtime on a virtual clock with real fonts and
 // images, rendering off-screen to PNG. Scene tests, the screenshot tool and
 // benchmarks build one of these instead of a window. The platform services
 // are the recording fakes above; HTTP is the offline test network
 // (FakeHttp) unless a client is injected (a loopback test's curl client, say).
-
-namespace engine {
 
 struct HeadlessOptions {
     int pixelWidth = 540;
@@ -326,14 +322,10 @@ private:
     std::unique_ptr<Runtime> runtime_;
 };
 
-}  // namespace engine
-
 // The engine gallery: one scene that shows every display object and widget in
 // several states, texts in the scripts of all twelve interface languages, a
 // wrapped paragraph, gradients, an image sheet and an SVG image. It is drawn
 // by the screenshot tool and measured by the frame benchmark.
-
-namespace engine {
 
 // Registers the gallery under `name`.
 void registerGalleryScene(Runtime& runtime, const std::string& name = "gallery");
