@@ -126,6 +126,8 @@ private:
     // The "will" phase of hiding, then the end of the scene's timers.
     void hideWill(Scene& scene);
     void destroyScene(const std::string& name);
+    // A scene going: its timers end and its view leaves the tree.
+    void release(Built& b);
     void doGoto(Request& r);
     void doShowOverlay(Request& r);
     void doHideOverlay(Request& r);

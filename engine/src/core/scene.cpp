@@ -21,25 +21,22 @@ TimerId Scene::afterEvenIfHidden(std::int64_t delayMs, std::function<void()> fn)
 
 SceneManager::SceneManager(Runtime& runtime, Group& layer) : runtime_(runtime), layer_(layer) {}
 
-SceneManager::~SceneManager() {
-    // Scenes are destroyed without their phases; the display goes with the runtime.
-    for (auto& [name, b] : built_) {
-        runtime_.timers().cancelAll(b.scene.get());
-        runtime_.timers().cancelAll(b.scene->lastingOwner());
-    }
-}
+// Scenes still built are destroyed without their phases.
+SceneManager::~SceneManager() { destroyAll(); }
 
 void SceneManager::destroyAll() {
     pending_.clear();
     current_ = nullptr;
     overlay_ = nullptr;
-    for (auto& [name, b] : built_) {
-        runtime_.timers().cancelAll(b.scene.get());
-        runtime_.timers().cancelAll(b.scene->lastingOwner());
-        b.view->removeSelf();
-    }
+    for (auto& [name, b] : built_) release(b);
     built_.clear();
     factories_.clear();
+}
+
+void SceneManager::release(Built& b) {
+    runtime_.timers().cancelAll(b.scene.get());
+    runtime_.timers().cancelAll(b.scene->lastingOwner());
+    b.view->removeSelf();
 }
 
 void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
@@ -136,11 +133,8 @@ void SceneManager::hideWill(Scene& scene) {
 void SceneManager::destroyScene(const std::string& name) {
     auto it = built_.find(name);
     if (it == built_.end()) return;
-    Scene* scene = it->second.scene.get();
-    scene->destroy();
-    runtime_.timers().cancelAll(scene);
-    runtime_.timers().cancelAll(scene->lastingOwner());
-    it->second.view->removeSelf();
+    it->second.scene->destroy();
+    release(it->second);
     built_.erase(name);
 }
 
