@@ -13,7 +13,7 @@
 
 namespace {
 
-engine::Files shippedData() { return engine::Files(std::filesystem::temp_directory_path(), rig::dataDir()); }
+engine::Files shippedData() { return engine::Files(std::filesystem::temp_directory_path(), harness::shippedData()); }
 
 bool trimmed(const std::string& s) {
     const std::string blanks = " \t\n\r";

@@ -25,8 +25,6 @@
 
 namespace rig {
 
-inline std::filesystem::path dataDir() { return harness::shippedData(); }
-
 using LogCapture = harness::LogCapture;
 
 // One hand-back as the scene beneath saw it.

@@ -26,8 +26,6 @@
 
 namespace servicegame {
 
-inline std::filesystem::path dataDir() { return harness::shippedData(); }
-
 struct Bare : engine::Scene {};
 inline constexpr const char* Screen = "test.screen";
 
@@ -96,7 +94,7 @@ struct UsersRiddle {
 };
 
 inline UsersRiddle shippedUsersRiddle(const std::string& hash) {
-    std::ifstream in(dataDir() / "lib/usersRiddles/riddles" / (hash + ".json"));
+    std::ifstream in(harness::shippedData() / "lib/usersRiddles/riddles" / (hash + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     auto decoded = riddles::decodeUsersRiddleFileText(text.str());

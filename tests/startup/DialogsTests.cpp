@@ -13,7 +13,6 @@ Json day(int y, int m, int d, int count) { return Json{{"year", y}, {"month", m}
 Json countOnce(const std::optional<std::string>& stored, LocalTime today) {
     rig::Boot b(engine::Json::object(), today);
     if (stored) b.write("statistics.json", *stored);
-    rig::LogCapture quiet;
     b.app.dialogs.updateStatistic();
     return b.json("statistics.json");
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Table : ::testing::Test {
     void SetUp() override {
-        engine::Files files(std::filesystem::temp_directory_path(), rig::dataDir());
+        engine::Files files(std::filesystem::temp_directory_path(), harness::shippedData());
         auto loaded = languages.load(files, "Quillfens riddles");
         ASSERT_TRUE(loaded.ok()) << loaded.error();
     }

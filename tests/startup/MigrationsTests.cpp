@@ -35,7 +35,7 @@ std::map<std::string, std::string> tree(rig::Boot& b) {
 // the chooser indexes of its entries rotated so that positionOriginal differs
 // from position.
 Json oldGeneratedRiddle(rig::Boot& b, int source, const std::string& id) {
-    Json src = Json::parse(b.host.files().readText(rig::dataDir() / ("lib/riddles/riddle_en_" + std::to_string(source) + ".json")).value());
+    Json src = Json::parse(b.host.files().readText(harness::shippedData() / ("lib/riddles/riddle_en_" + std::to_string(source) + ".json")).value());
     Json data = src;
     data["level"] = id;
     for (Json& list : data["categoryes"]) {
@@ -60,7 +60,7 @@ Json oldRecordWithoutFlags() {
 
 std::set<std::string> shippedUsersRiddleFiles() {
     std::set<std::string> out;
-    auto list = Json::parse(engine::Files({}, rig::dataDir()).readResource("lib/usersRiddles/listUsersRiddles.json").value_or("[]"));
+    auto list = Json::parse(engine::Files({}, harness::shippedData()).readResource("lib/usersRiddles/listUsersRiddles.json").value_or("[]"));
     for (const Json& e : list) out.insert("usersRiddles/riddles/" + e["hash"].get<std::string>() + ".json");
     return out;
 }
@@ -69,7 +69,6 @@ std::set<std::string> shippedUsersRiddleFiles() {
 
 TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
     rig::Boot b;
-    rig::LogCapture quiet;
     b.write("myData.json", oldRecordWithoutFlags().dump());
     Json genSettings{{"numberCategory", 3}, {"numberAlgorithm", 12}, {"actuality", true},
                      {"timeLevels", Json::array({Json{{"level", "0000300012"}, {"seconds", 9}, {"complited", true}}})}};
@@ -94,7 +93,7 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
         "symbolicRiddles/settings.json", "symbolicRiddles/riddles/7.json", "symbolicRiddles/saves/save7.json",
         "usersRiddles/settings.json", "usersRiddles/saves/save" + UserHash + ".json",
     };
-    if (engine::Files({}, rig::dataDir()).resourceExists("lib/usersRiddles/listUsersRiddles.json")) {
+    if (engine::Files({}, harness::shippedData()).resourceExists("lib/usersRiddles/listUsersRiddles.json")) {
         expected.insert("usersRiddles/listUsersRiddles.json");
     }
     for (const auto& f : shippedUsersRiddleFiles()) expected.insert(f);
@@ -138,7 +137,6 @@ TEST(Migrations, AnInstallFromBeforeRelease28EndsInTheExpectedTree) {
 
 TEST(Migrations, Release51MovesEachOldFileOnAnInstallThatHadRelease28) {
     rig::Boot b;
-    rig::LogCapture quiet;
     Json record = oldRecordWithoutFlags();
     record["checkUpdateRelease28"] = true;
     record["checkUpdateRelease31"] = true;
@@ -158,7 +156,7 @@ TEST(Migrations, Release51MovesEachOldFileOnAnInstallThatHadRelease28) {
 
     Json riddle = b.json("symbolicRiddles/riddles/12.json");
     EXPECT_EQ(riddle["riddleData"]["level"], 12);
-    Json source = Json::parse(b.host.files().readText(rig::dataDir() / "lib/riddles/riddle_en_3.json").value());
+    Json source = Json::parse(b.host.files().readText(harness::shippedData() / "lib/riddles/riddle_en_3.json").value());
     for (size_t c = 0; c < 5; ++c) {
         for (const Json& entry : riddle["riddleData"]["categoryes"][c]) {
             ASSERT_TRUE(entry.contains("positionOriginal"));
@@ -219,7 +217,7 @@ TEST(Migrations, UsersRiddlesAreInstalledWheneverTheirListIsMissing) {
     fs::copy(fresh.docs(), next.docs(), fs::copy_options::recursive);
     next.start();
     EXPECT_EQ(fs::exists(next.docs("usersRiddles/listUsersRiddles.json")),
-              engine::Files({}, rig::dataDir()).resourceExists("lib/usersRiddles/listUsersRiddles.json"));
+              engine::Files({}, harness::shippedData()).resourceExists("lib/usersRiddles/listUsersRiddles.json"));
 }
 
 TEST(Migrations, A123ListEntryWhoseHashIsNotAHashNamesNoFile) {
@@ -278,7 +276,7 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rig::Boot b;
-        rig::LogCapture quiet;
+        rig::LogCapture log;
         if (c.record) b.write("myData.json", *c.record);
         for (const auto& [file, times] : KindTimes) b.write(file, times.dump());
         b.start();
@@ -286,7 +284,7 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
         for (const auto& [file, times] : KindTimes) EXPECT_EQ(b.json(file), times) << file;
         // Every write the start made went through.
         EXPECT_TRUE(b.host.native().alerts.empty());
-        EXPECT_FALSE(quiet.contains("could not write"));
+        EXPECT_FALSE(log.contains("could not write"));
         EXPECT_EQ(b.record()["checkUpdateRelease46"], true);
         EXPECT_EQ(b.record()["checkUpdateRelease51"], true);
     }
@@ -294,7 +292,6 @@ TEST(Migrations, NoStartOfAnyRecordTouchesTheTimeRecordsOfAnyKind) {
 
 TEST(Migrations, Release51JoinsOldTimesToTheKindsFilesAndLeavesOneItCannotRead) {
     rig::Boot b;
-    rig::LogCapture quiet;
     b.write("myData.json", Json{{"timeLevels", Json::array({Json{{"level", 4}, {"seconds", 5}, {"complited", true}},
                                                             Json{{"level", 6}, {"seconds", 7}, {"complited", true}}})}}
                                .dump());
@@ -330,7 +327,6 @@ TEST(Migrations, Release51RemovesAnOldFileOnlyOnceItsCopyIsWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failingTarget);
         rig::Boot b;
-        rig::LogCapture quiet;
         const Json oldTimes = Json::array({Json{{"level", 3}, {"seconds", 5}, {"complited", true}}});
         b.write("myData.json", Json{{"timeLevels", oldTimes}}.dump());
         b.write("savesRiddles/autosave7.json", Json::array({Json{{"level", 7}}}).dump());
@@ -367,7 +363,6 @@ TEST(Migrations, AFirstStartCutOffAfterAnyWriteEndsWithEveryListedUsersRiddleAtT
         SCOPED_TRACE(k);
         rig::Boot first;
         {
-            rig::LogCapture quiet;
             int renamed = 0;
             first.host.files().setRenameForTest([&renamed, k](const fs::path& from, const fs::path& to) {
                 return renamed++ < k && ::rename(from.c_str(), to.c_str()) == 0;
@@ -378,7 +373,6 @@ TEST(Migrations, AFirstStartCutOffAfterAnyWriteEndsWithEveryListedUsersRiddleAtT
         rig::Boot next;
         fs::remove_all(next.docs());
         fs::copy(first.docs(), next.docs(), fs::copy_options::recursive);
-        rig::LogCapture quiet;
         next.start();
         ASSERT_TRUE(fs::exists(next.docs("usersRiddles/listUsersRiddles.json")));
         for (const auto& f : shipped) EXPECT_TRUE(fs::exists(next.docs(f))) << f;

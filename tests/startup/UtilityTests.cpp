@@ -84,7 +84,6 @@ TEST(JsonTables, LoadAndSave) {
     EXPECT_TRUE(u.saveTable(Json{{"a", 1}}, "list.json"));
     EXPECT_EQ(b.json("list.json"), (Json{{"a", 1}}));
     // A missing sub-folder is not created.
-    rig::LogCapture quiet;
     EXPECT_FALSE(u.saveTable(Json::object(), "nowhere/file.json"));
     EXPECT_FALSE(std::filesystem::exists(b.docs("nowhere")));
     // Names never leave the documents folder.

@@ -15,8 +15,6 @@
 
 namespace rig {
 
-inline std::filesystem::path dataDir() { return harness::shippedData(); }
-
 using harness::androidPhone;
 using harness::deviceProfile;
 using harness::LogCapture;

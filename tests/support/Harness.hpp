@@ -1,7 +1,9 @@
 // The one harness that boots the game headless: a host on the virtual clock
 // (or one made elsewhere, the screenshot tool's), a documents folder, a fixed
 // calendar, a resource folder (the shipped one, or the shipped one with
-// records of a test's own), and the log captured while the game lives. The
+// records of a test's own), and the log captured while the game lives, off
+// standard error (a test that reads lines makes a capture of its own, which
+// nests inside it). The
 // scene tests, the play tests, the screenshot tool and the benchmarks all
 // boot the game through it, to the depth they need:
 //   boot()   the screens registered and the start-up road run, as the
@@ -108,7 +110,7 @@ struct Setup {
     // The documents folder, which may outlive the game (a restart); empty: a
     // fresh one of the host's own.
     fs::path documentsDir;
-    // Whether the log is kept off standard error and collected (log()).
+    // Whether the log is captured, off standard error, while the game lives.
     bool captureLog = true;
 };
 
@@ -206,11 +208,6 @@ public:
     engine::SceneManager& scenes() { return rt().scenes(); }
     AppContext& app() { return *app_; }
     const engine::Files& files() { return host_.files(); }
-    // The log's lines since the game was made (empty when not captured).
-    const LogCapture& log() const {
-        static const LogCapture none(LogCapture::Detached);
-        return log_ ? *log_ : none;
-    }
 
     // --- Playing as a player ----------------------------------------------
 

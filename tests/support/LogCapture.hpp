@@ -13,20 +13,15 @@ namespace harness {
 
 class LogCapture {
 public:
-    enum DetachedTag { Detached };
-
     // With `warningsOnly` the informational lines are not kept.
-    explicit LogCapture(bool warningsOnly = false) : attached_(true) {
+    explicit LogCapture(bool warningsOnly = false) {
         stderrWas_ = engine::log::setStderr(false);
         outer_ = engine::log::setSink([this, warningsOnly](engine::log::Level level, const std::string& line) {
             if (!warningsOnly || level != engine::log::Level::Info) lines.push_back(line);
             if (outer_) outer_(level, line);
         });
     }
-    // Hears nothing (an empty capture to read from).
-    explicit LogCapture(DetachedTag) {}
     ~LogCapture() {
-        if (!attached_) return;
         engine::log::setSink(std::move(outer_));
         engine::log::setStderr(stderrWas_);
     }
@@ -43,7 +38,6 @@ public:
     std::vector<std::string> lines;
 
 private:
-    bool attached_ = false;
     bool stderrWas_ = true;
     engine::log::Sink outer_;
 };
